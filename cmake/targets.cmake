@@ -1,0 +1,45 @@
+# Boost.JSON, glm, fmt and the standard library are compiled once for the whole tree. The header holds nothing of
+# our own, so that it never goes stale.
+add_library(halmora_common INTERFACE)
+target_include_directories(halmora_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(halmora_common INTERFACE Boost::json fmt::fmt Threads::Threads)
+
+set(HALMORA_HEAVY_HEADERS
+    <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <mutex>
+    <optional> <set> <span> <string> <string_view> <thread> <unordered_map> <unordered_set> <variant> <vector>
+    <boost/describe.hpp> <boost/json/value.hpp> <boost/mp11.hpp> <fmt/format.h> <glm/glm.hpp>
+    <glm/gtc/quaternion.hpp> <tsl/ordered_map.h>)
+
+# halmora_precompile(NAME HEADER...): a precompiled header for other targets to reuse.
+function(halmora_precompile name)
+    file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
+    add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+    target_link_libraries(${name} PRIVATE halmora_common)
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+    # The compiler's output differs from run to run, so ccache is told to know it by what went into it.
+    file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum CONTENT "${ARGN} ${Boost_VERSION} ${fmt_VERSION}")
+endfunction()
+halmora_precompile(halmora_headers ${HALMORA_HEAVY_HEADERS})
+
+# halmora_sources(TARGET FOLDER): gives the target every source file below the folder.
+function(halmora_sources target folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    target_sources(${target} PRIVATE ${sources})
+    target_link_libraries(${target} PUBLIC halmora_common)
+    target_precompile_headers(${target} REUSE_FROM halmora_headers)
+    set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+endfunction()
+
+# halmora_floors(NAME...): a shared library halmora_NAME for each folder. It links the floors before it and may leave
+# no symbol undefined, so that a call upward fails to link.
+function(halmora_floors)
+    foreach(floor IN LISTS ARGN)
+        file(CONFIGURE OUTPUT ${floor}.cpp CONTENT "")
+        add_library(halmora_${floor} SHARED ${CMAKE_CURRENT_BINARY_DIR}/${floor}.cpp)
+        halmora_sources(halmora_${floor} ${floor})
+        target_link_libraries(halmora_${floor} PUBLIC ${below})
+        # A floor may be reached only by name, through its class descriptions, so the linker must not drop it.
+        target_link_options(halmora_${floor} PRIVATE LINKER:--no-undefined INTERFACE LINKER:--no-as-needed)
+        set(below halmora_${floor})
+    endforeach()
+endfunction()
