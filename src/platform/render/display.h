@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/picture.h"
+
+/// The window, or its stand-in off screen, and the graphics context. Until it is opened, frames run and draw nothing.
+///
+/// It starts SDL's video and events, and reads no event: the main loop does. It follows the window's size by itself.
+namespace Platform::Display {
+
+struct Options {
+    bool offScreen = false;
+    std::string title = "Halmora";
+};
+
+/// Opens at the size of the `Screen`. Throws `IoError` with one line that says what to install.
+void Open(const Options& options);
+void Close();
+bool IsOpen();
+
+/// The name of the graphics processor; empty while closed.
+std::string DeviceName();
+
+/// Screen pixels per unit of the window's own coordinates, in which pointer events arrive.
+float PixelsPerPoint();
+
+/// What the screen holds, opaque: the last frame, once it is drawn. Throws `StateError` while closed.
+Picture ReadFrame();
+
+}  // namespace Platform::Display

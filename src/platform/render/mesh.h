@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/gpu_object.h"
+#include "platform/scene/asset.h"
+
+namespace Platform {
+
+enum class Topology { Triangles, Lines };
+
+/// Vertices and indices. An attribute is either empty or as long as `positions`; absent colours are white. A triangle
+/// faces the viewer who sees its corners clockwise.
+struct MeshData {
+    /// Empties everything, and keeps the memory for the next build.
+    void Clear();
+
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+    std::vector<Vec4> tangents;
+    std::vector<Color> colors;
+    std::vector<Vec2> uv;
+    std::vector<Vec4> uv1;
+    std::vector<Vec4> uv2;
+    std::vector<Vec4> uv3;
+    std::vector<std::vector<uint32_t>> submeshes{1};  ///< The indices of each; there is one, empty, to begin with.
+    Topology topology = Topology::Triangles;
+};
+
+/// Geometry to draw. It is uploaded when it is first drawn after a change, so it may be rebuilt every frame.
+class Mesh : public Asset {
+public:
+    Mesh() = default;
+    explicit Mesh(MeshData data) : data(std::move(data)) {}
+
+    /// A shared unit square in the XY plane that faces -Z, and a shared unit cube, both about the origin.
+    static const Ref<Mesh>& Quad();
+    static const Ref<Mesh>& Cube();
+
+    Ref<Mesh> Copy() const;
+
+    const MeshData& Data() const { return data; }
+    /// Marks the mesh as changed. Call it again for each later change; do not keep the reference.
+    MeshData& Edit();
+
+    int VertexCount() const { return static_cast<int>(data.positions.size()); }
+    int SubmeshCount() const { return static_cast<int>(data.submeshes.size()); }
+
+    /// The box around all positions. It follows every change.
+    const Bounds& GetBounds() const;
+    Bounds SubmeshBounds(int submesh) const;
+
+    /// Gives each vertex the area-weighted mean normal of its triangles.
+    void RecalculateNormals();
+
+    /// Draws a sub-mesh with the program and state in effect; for `Gpu`. Throws when an index or a length is wrong.
+    void Issue(int submesh);
+
+protected:
+    void EndLife() override;
+
+private:
+    void Upload();
+
+    MeshData data;
+    mutable std::optional<Bounds> bounds;
+    GpuObject layout{GpuObject::Kind::VertexArray};
+    GpuObject vertices{GpuObject::Kind::Buffer};
+    GpuObject indices{GpuObject::Kind::Buffer};
+    std::vector<size_t> submeshOffsets;
+    bool isStale = true;
+};
+
+}  // namespace Platform

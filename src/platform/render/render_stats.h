@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Platform {
+
+/// What the drawing has cost. The totals only grow: measure a frame by the difference.
+struct RenderStats {
+    static RenderStats& Current();
+
+    int64_t drawCalls = 0;
+    int64_t meshUploads = 0;
+    int64_t textureUploads = 0;
+    int liveGpuObjects = 0;  ///< Textures, buffers, vertex arrays, framebuffers and programs that exist now.
+};
+
+}  // namespace Platform
