@@ -3,6 +3,8 @@
 add_library(halmora_common INTERFACE)
 target_include_directories(halmora_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(halmora_common INTERFACE Boost::json fmt::fmt Threads::Threads)
+# A new vector is zero, and a new matrix or quaternion the identity.
+target_compile_definitions(halmora_common INTERFACE GLM_FORCE_CTOR_INIT)
 
 set(HALMORA_HEAVY_HEADERS
     <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <mutex>
