@@ -39,6 +39,7 @@ public:
     static Ref<Camera> Main();
     /// The enabled cameras by depth.
     static std::vector<Ref<Camera>> All();
+    static void CollectAll(std::vector<Ref<Camera>>& cameras);
     /// The camera that is rendering now, if one is.
     static Ref<Camera> Current();
 
@@ -85,6 +86,9 @@ public:
     /// Renders now, also while disabled. Does nothing with no display, or while this camera is rendering.
     void Render();
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     bool orthographic = false;
     float orthographicSize = 5;  ///< Half the height of the view, in world units.
     float fieldOfView = 60;      ///< Vertical, in degrees.
@@ -102,8 +106,6 @@ public:
     bool forceIntoTexture = false;  ///< For effects to read; every camera draws into a texture, the screen's at least.
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     void DropReferences() override;
 
 private:
@@ -112,6 +114,7 @@ private:
     void RunCommandBuffers(CameraEvent event);
     void CaptureDepth();
     void RunImageEffects();
+    void RunCameraHooks();
 
     std::optional<float> aspect;
     std::optional<Mat4> worldToCamera;

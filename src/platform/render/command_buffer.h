@@ -48,7 +48,7 @@ public:
     void SetGlobalFloat(PropertyId id, float value) { SetGlobal(id, Vec4(value, 0, 0, 0)); }
     void SetGlobalInt(PropertyId id, int value) { SetGlobalFloat(id, static_cast<float>(value)); }
     void SetGlobalVector(PropertyId id, Vec4 value) { SetGlobal(id, value); }
-    void SetGlobalColor(PropertyId id, Color value) { SetGlobal(id, Vec4(value.r, value.g, value.b, value.a)); }
+    void SetGlobalColor(PropertyId id, Color value) { SetGlobal(id, value.ToVec4()); }
     void SetGlobalMatrix(PropertyId id, const Mat4& value) { SetGlobal(id, value); }
     void SetGlobalTexture(PropertyId id, TargetName texture);
     void SetKeyword(PropertyId keyword, bool enabled);

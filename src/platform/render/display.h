@@ -19,6 +19,9 @@ void Open(const Options& options);
 void Close();
 bool IsOpen();
 
+/// Gives the window the size of the `Screen`, which calls this when it changes.
+void FitWindow();
+
 /// The name of the graphics processor; empty while closed.
 std::string DeviceName();
 

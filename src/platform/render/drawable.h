@@ -7,7 +7,7 @@
 #include "platform/core/math.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/render_state.h"
-#include "platform/scene/component.h"
+#include "platform/scene/scene_object.h"
 
 namespace Platform {
 
@@ -23,8 +23,8 @@ public:
     /// Those that are enabled, in no order.
     static const std::vector<Drawable*>& All();
 
-    virtual int SortingLayerId() const { return sortingLayer; }
-    virtual void SetSortingLayerId(int id) { sortingLayer = id; }
+    virtual int SortingLayerId() const { return SortingLayers::IdOf(sortingLayer); }
+    virtual void SetSortingLayerId(int id) { sortingLayer = SortingLayers::NameOf(id); }
     std::string SortingLayerName() const { return SortingLayers::NameOf(SortingLayerId()); }
     void SetSortingLayerName(const std::string& layerName) { SetSortingLayerId(SortingLayers::IdOf(layerName)); }
 
@@ -39,15 +39,15 @@ public:
     /// pixels from the bottom left, and `camera` is null.
     virtual void DrawPart(int part, Camera* camera) = 0;
 
-protected:
     /// An override calls these.
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     friend class DrawQueue;
+    friend void DescribeRenderers();
 
-    int sortingLayer = 0;
+    std::string sortingLayer = "Default";
     int sortingOrder = 0;
     int slot = -1;
     uint64_t serial = 0;

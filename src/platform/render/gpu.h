@@ -76,6 +76,9 @@ void CopyDepth(const Ref<RenderTexture>& source, const Ref<RenderTexture>& desti
 /// An area of the active target; what lies outside it is transparent. Throws `StateError` with no display.
 Picture ReadPixels(int x, int y, int width, int height);
 
+/// Stretches the screen over the window's own buffer, of this size.
+void CopyScreenToWindow(int width, int height);
+
 /// The texture behind the screen, which is another one after a change of size.
 const Ref<RenderTexture>& ScreenTarget();
 

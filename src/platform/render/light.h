@@ -11,12 +11,14 @@ class Light : public Component {
 public:
     static Ref<Light> Brightest();
 
-    Color color{1, 1, 1, 1};
-    float intensity = 1;
-
-protected:
     void OnEnable() override;
     void OnDisable() override;
+
+    Color color = Color::White();
+    float intensity = 1;
 };
+
+/// Writes the light, the `Atmosphere` and the time into the shader globals.
+void PublishSurroundings();
 
 }  // namespace Platform

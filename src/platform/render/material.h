@@ -9,7 +9,7 @@
 namespace Platform {
 
 /// A shader with values for its properties. It has every property that the shader declares, and any that was set.
-class Material : public Asset, public PropertyBlock {
+class Material : public GraphicsAsset, public PropertyBlock {
 public:
     /// With no shader it draws magenta.
     explicit Material(const Ref<Shader>& shader = nullptr);

@@ -6,7 +6,7 @@
 
 #include "platform/core/math.h"
 #include "platform/render/gpu_object.h"
-#include "platform/scene/asset.h"
+#include "platform/render/graphics_asset.h"
 
 namespace Platform {
 
@@ -31,7 +31,7 @@ struct MeshData {
 };
 
 /// Geometry to draw. It is uploaded when it is first drawn after a change, so it may be rebuilt every frame.
-class Mesh : public Asset {
+class Mesh : public GraphicsAsset {
 public:
     Mesh() = default;
     explicit Mesh(MeshData data) : data(std::move(data)) {}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "platform/core/bytes.h"
 
 namespace Platform {
@@ -31,6 +34,9 @@ struct Picture {
 
 /// Decodes a PNG or a JPEG file into four channels. Throws `FormatError`.
 Picture DecodePicture(ByteSpan file);
+
+/// The text chunks of a PNG file, by their keywords; none for any other file.
+std::map<std::string, std::string> ReadPictureNotes(ByteSpan file);
 
 Bytes EncodePng(const Picture& picture);
 Bytes EncodeJpeg(const Picture& picture, int quality = 75);

@@ -38,7 +38,7 @@ public:
     void SetFloat(PropertyId id, float value) { Set(id, Vec4(value, 0, 0, 0)); }
     void SetInt(PropertyId id, int value) { SetFloat(id, static_cast<float>(value)); }
     void SetVector(PropertyId id, Vec4 value) { Set(id, value); }
-    void SetColor(PropertyId id, Color value) { Set(id, Vec4(value.r, value.g, value.b, value.a)); }
+    void SetColor(PropertyId id, Color value) { Set(id, value.ToVec4()); }
     void SetMatrix(PropertyId id, const Mat4& value) { Set(id, value); }
     void SetTexture(PropertyId id, Ref<Texture> value) { Set(id, std::move(value)); }
     void Set(PropertyId id, PropertyValue value);
@@ -46,7 +46,7 @@ public:
     float GetFloat(PropertyId id) const { return GetVector(id).x; }
     int GetInt(PropertyId id) const { return static_cast<int>(GetFloat(id)); }
     Vec4 GetVector(PropertyId id) const;
-    Color GetColor(PropertyId id) const;
+    Color GetColor(PropertyId id) const { return Color::FromVec4(GetVector(id)); }
     Mat4 GetMatrix(PropertyId id) const;
     Ref<Texture> GetTexture(PropertyId id) const;
 

@@ -51,7 +51,9 @@ protected:
     void DropReferences() override;
 
 private:
-    Ref<Material> OwnAt(size_t slot);
+    friend void DescribeRenderers();
+
+    void MakeOwn(Ref<Material>& material);
     void Submit(Draw& draw, int slot, Camera* camera);
 
     std::vector<Ref<Material>> materials;
@@ -59,8 +61,5 @@ private:
     std::vector<PropertyBlock> blocks;  ///< The renderer's, then one for each slot.
     int64_t frameSeen = -2;
 };
-
-/// The axis-aligned box around a transformed box.
-Bounds TransformBounds(const Bounds& bounds, const Mat4& matrix);
 
 }  // namespace Platform

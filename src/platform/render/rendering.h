@@ -12,7 +12,10 @@ Chain<>& WillDraw();
 /// world's units. Debug panels draw here, through `Gpu::Submit`.
 Chain<>& DrawOnTop();
 
-/// Raises `WillDraw`, renders the cameras and the overlays, raises `DrawOnTop`, and shows the result.
+/// Raises `WillDraw`, renders the cameras and the overlays, and raises `DrawOnTop`.
 void DrawFrame();
+
+/// Has the frame loop call `DrawFrame`, once. Opening the display and using either event do this.
+void JoinFrameLoop();
 
 }  // namespace Platform::Rendering

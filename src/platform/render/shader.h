@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/render/graphics_asset.h"
 #include "platform/render/property_block.h"
-#include "platform/scene/asset.h"
 
 namespace Platform {
 
@@ -27,7 +27,7 @@ constexpr std::string_view kError = "Builtin/Error";
 /// A property's value is taken from the first of these that has it: the draw's property block, the material (which
 /// holds every property that its shader declares), the globals. Each variant is compiled when it is first drawn. One
 /// that fails logs an error, and from then on the shader draws magenta.
-class Shader : public Asset {
+class Shader : public GraphicsAsset {
 public:
     /// Throws `FormatError` with the line's number. The shader's name is the one that the text declares.
     explicit Shader(std::string_view text);

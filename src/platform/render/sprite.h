@@ -7,9 +7,10 @@
 namespace Platform {
 
 class Mesh;
+class SpriteAtlas;
 
 /// A rectangle of a texture, with a pivot and the borders of a sliced image.
-class Sprite : public Asset {
+class Sprite : public GraphicsAsset {
 public:
     /// `area` is in the texture's pixels, and `pivot` a fraction of it.
     Sprite(Ref<Texture> texture, Rect area, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100, Vec4 border = {});
@@ -42,7 +43,9 @@ public:
     void SetAtlasTag(std::string tag) { awaitedAtlas = std::move(tag); }
 
 private:
-    void JoinAtlas();
+    friend class SpriteAtlas;
+
+    void Join(const Ref<SpriteAtlas>& given);
 
     Ref<Texture> texture;
     Rect area;
@@ -51,7 +54,7 @@ private:
     Vec4 border;
     Ref<Mesh> quad;
     std::string awaitedAtlas;
-    Ref<Object> atlas;
+    Ref<SpriteAtlas> atlas;  ///< Kept, so that other sprites find it too.
     bool hasAsked = false;
 };
 

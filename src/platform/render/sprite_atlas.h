@@ -10,7 +10,7 @@
 namespace Platform {
 
 /// Sprites packed into shared textures, so that they are drawn together. Sprites find it by its tag while it lives.
-class SpriteAtlas : public Asset {
+class SpriteAtlas : public GraphicsAsset {
 public:
     using Answer = Delegate<void(const Ref<SpriteAtlas>&)>;
 

@@ -2,8 +2,8 @@
 
 #include "platform/core/math.h"
 #include "platform/render/gpu_object.h"
+#include "platform/render/graphics_asset.h"
 #include "platform/render/picture.h"
-#include "platform/scene/asset.h"
 
 namespace Platform {
 
@@ -11,7 +11,7 @@ enum class TextureFilter { Nearest, Bilinear };
 enum class TextureWrap { Repeat, Clamp };
 
 /// Anything that a shader can sample. Its origin is at the bottom left.
-class Texture : public Asset {
+class Texture : public GraphicsAsset {
 public:
     int Width() const { return width; }
     int Height() const { return height; }
