@@ -12,3 +12,6 @@ pkg_check_modules(Wrapped REQUIRED IMPORTED_TARGET
     openal sndfile
     luajit
     libcurl libcrypto zlib libzip)
+
+# Plays the servers, in the development server and in tests.
+pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)

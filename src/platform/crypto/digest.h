@@ -18,7 +18,7 @@ public:
 
     Digest& Add(ByteSpan bytes);
     /// Adds the file's content, piece by piece. Throws `IoError`.
-    Digest& AddFile(const std::filesystem::path& file);
+    Digest& AddFile(const std::filesystem::path& path);
 
     /// The digest of what was added. The next `Add` starts a new one.
     Bytes Finish();

@@ -4,7 +4,7 @@
 #include <memory>
 #include <stop_token>
 
-#include "platform/core/delegate.h"
+#include "platform/core/operation.h"
 #include "platform/http/http_message.h"
 
 namespace Platform {
@@ -13,15 +13,13 @@ class Exchange;
 
 using HttpCallback = Delegate<void(const HttpResponse&)>;
 
-/// A request under way; main thread only. It runs to its end whether or not anyone holds it.
-class HttpTransfer : public Object {
+/// A request under way, which a routine can wait for. It runs to its end whether or not anyone holds it.
+class HttpTransfer : public Operation {
 public:
-    HttpTransfer(std::shared_ptr<Exchange> exchange, HttpCallback completed);
-
-    bool IsDone() const { return done; }
+    explicit HttpTransfer(std::shared_ptr<Exchange> exchange) : exchange(std::move(exchange)) {}
 
     /// From 0 to 1; it stays 0 until the end when the server gives no length.
-    float Progress() const;
+    float Progress() const override;
     uint64_t ReceivedBytes() const;
 
     /// Throws `StateError` until it is done.
@@ -35,8 +33,6 @@ public:
 
 private:
     std::shared_ptr<Exchange> exchange;
-    HttpCallback completed;
-    bool done = false;
 };
 
 /// The HTTP client. It speaks http and https only, also on redirects, checks certificates, keeps connections for

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
-#include <stop_token>
 #include <string>
 
 #include "platform/socket/tcp_socket.h"
@@ -12,7 +12,7 @@ namespace Platform {
 class TcpListener {
 public:
     /// Port 0 takes a free one.
-    explicit TcpListener(int port = 0, const std::string& address = "127.0.0.1");
+    explicit TcpListener(int wantedPort = 0, const std::string& address = "127.0.0.1");
 
     int Port() const { return port; }
 
@@ -23,7 +23,7 @@ public:
     void Close();
 
 private:
-    std::stop_source closing;
+    std::atomic<bool> closed = false;
     Descriptor listening;
     int port = 0;
 };

@@ -20,7 +20,7 @@ public:
         Secret,  ///< A file that must not exist yet, which only this user can read.
     };
 
-    File(std::filesystem::path path, Mode mode);
+    File(std::filesystem::path where, Mode mode);
 
     /// Fills the buffer, and gives how many bytes it read: fewer only at the end of the file.
     size_t Read(std::span<uint8_t> buffer);

@@ -27,7 +27,7 @@ std::string ReadText(const Path& file);
 /// Replaces the file at one stroke: a kill at any moment leaves the old content or the new.
 void Write(const Path& file, ByteSpan content);
 inline void WriteText(const Path& file, std::string_view text) { Write(file, AsBytes(text)); }
-/// As `Write`, and returns only once the content is on the device, where it outlasts a loss of power.
+/// As `Write`, but slower: not even a loss of power leaves anything except the old content or the new.
 void WriteDurably(const Path& file, ByteSpan content);
 /// Makes a file that only this user can read, unless there is one already. Tells whether it did.
 bool CreateSecret(const Path& file, ByteSpan content);

@@ -1,0 +1,94 @@
+#include "platform/storage/settings.h"
+
+#include <mutex>
+
+#include "platform/core/lasting.h"
+#include "platform/core/main_thread.h"
+#include "platform/json/record.h"
+#include "platform/storage/stored_object.h"
+
+namespace Platform::Settings {
+namespace {
+
+struct Store {
+    std::recursive_mutex mutex;  ///< A log listener may read a setting while damage is being reported.
+    StoredObject file{"settings.json"};
+    bool changed = false;
+    bool savePosted = false;
+};
+
+Store& TheStore() {
+    static Lasting<Store> store;
+    return *store;
+}
+
+Json Get(std::string_view key) {
+    const std::scoped_lock lock(TheStore().mutex);
+    const Json* value = TheStore().file.Members().if_contains(key);
+    return value ? *value : Json();
+}
+
+void SaveAsPosted() {
+    const std::scoped_lock lock(TheStore().mutex);
+    TheStore().savePosted = false;
+    Save();
+}
+
+/// `edit` tells whether it changed the members.
+template <class Edit>
+void Change(Edit edit) {
+    Store& store = TheStore();
+    const std::scoped_lock lock(store.mutex);
+    if (!edit(store.file.Members())) return;
+    store.changed = true;
+    if (!std::exchange(store.savePosted, true)) MainThread::Post(&SaveAsPosted);
+}
+
+void Set(std::string_view key, const Json& value) {
+    Change([&](JsonObject& members) { return std::exchange(members[key], value) != value; });
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) {
+    const Json value = Get(key);
+    return value.is_int64() && std::in_range<int>(value.get_int64()) ? AsInt(value) : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    const Json value = Get(key);
+    return value.is_double() ? AsFloat(value) : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const Json value = Get(key);
+    return value.is_string() ? AsString(value) : std::string(fallback);
+}
+
+void SetInt(std::string_view key, int value) { Set(key, value); }
+
+void SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) throw ArgumentError("The setting \"{}\" cannot be {}", key, ToText(value));
+    Set(key, ToJson(value));
+}
+
+void SetString(std::string_view key, std::string_view value) { Set(key, Json(value)); }
+
+bool HasKey(std::string_view key) { return !Get(key).is_null(); }
+
+void DeleteKey(std::string_view key) {
+    Change([&](JsonObject& members) { return members.erase(key) > 0; });
+}
+
+void DeleteAll() {
+    Change([](JsonObject& members) { return !std::exchange(members, JsonObject()).empty(); });
+}
+
+void Save() {
+    Store& store = TheStore();
+    const std::scoped_lock lock(store.mutex);
+    if (store.changed) store.file.Write(store.file.Members());
+    store.changed = false;
+}
+
+}  // namespace Platform::Settings
