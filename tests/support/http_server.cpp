@@ -9,11 +9,25 @@
 #include "platform/core/main_thread.h"
 #include "platform/core/text.h"
 #include "platform/storage/files.h"
+#include "support/temp_dir.h"
 
 namespace Testing {
 
 using namespace Platform;
 using namespace std::chrono_literals;
+
+namespace {
+
+std::unique_ptr<httplib::Server> SelfSignedServer() {
+    const TempDir dir;
+    const std::string command = fmt::format(
+        "cd '{}' && openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -keyout key -out certificate 2>log",
+        dir.Path());
+    if (std::system(command.c_str()) != 0) throw IoError("No certificate: {}", Files::ReadText(dir / "log"));
+    return std::make_unique<httplib::SSLServer>((dir / "certificate").c_str(), (dir / "key").c_str());
+}
+
+}  // namespace
 
 struct HttpServer::State {
     /// Notes the request, and gives the handler with the longest path that fits it.
@@ -76,13 +90,16 @@ struct HttpServer::State {
     std::map<std::string, Handler> handlers;
     std::vector<Request> requests;
 
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server;
+    std::string scheme;
     int port = 0;
     std::jthread thread;
 };
 
-HttpServer::HttpServer() : state(std::make_unique<State>()) {
-    httplib::Server& server = state->server;
+HttpServer::HttpServer(Security security) : state(std::make_unique<State>()) {
+    state->server = security == Security::None ? std::make_unique<httplib::Server>() : SelfSignedServer();
+    state->scheme = security == Security::None ? "http" : "https";
+    httplib::Server& server = *state->server;
     const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
         state->Answer(request, response);
     };
@@ -108,14 +125,14 @@ HttpServer::~HttpServer() {
         state->ending = true;
     }
     state->ended.notify_all();
-    state->server.stop();
+    state->server->stop();
     state->thread.join();
 }
 
 int HttpServer::Port() const { return state->port; }
 
 std::string HttpServer::Url(const std::string& path) const {
-    return fmt::format("http://127.0.0.1:{}{}", Port(), path);
+    return fmt::format("{}://127.0.0.1:{}{}", state->scheme, Port(), path);
 }
 
 void HttpServer::On(const std::string& path, Handler handler) {

@@ -31,7 +31,9 @@ public:
 
     using Handler = std::function<Reply(const Request&)>;
 
-    HttpServer();
+    enum class Security { None, SelfSigned };
+
+    explicit HttpServer(Security security = Security::None);
     ~HttpServer();
 
     int Port() const;
