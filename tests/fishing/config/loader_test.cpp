@@ -1,0 +1,116 @@
+#include "fishing/config/loader.h"
+
+#include <gmock/gmock.h>
+
+#include "fishing/config/columns.h"
+#include "support/config_files.h"
+#include "support/logged.h"
+
+namespace {
+
+using Fish::Config;
+using namespace Platform;
+using namespace Testing;
+using namespace testing;
+
+using namespace Fish::Tables;
+using Fish::RawTable;
+
+TEST(RawTables, KeepTheLinesThatFitTheHeader) {
+    const struct {
+        std::string text;
+        std::string rows;
+    } cases[] = {
+        {"id\tname\r\n1\ta\rb\r\n", "1=ab;"},
+        {"id\tname\n1\ta\t\nnote\n\n2\t b ", "2= b ;"},
+        {"id\tname\tname\n1\ta\tb", "1=b;"},
+        {"id\tname\n5\ta\n6\tb\n5\tc\n", "5=c;6=b;"},
+        {"name\na\n\n", "a=a;=;"},
+        {"id\tname", ""},
+        {"", ""},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string rows;
+        for (const Row& row : RawTable("t", text)) rows += fmt::format("{}={};", row.Key().Text(), row["name"].Text());
+        EXPECT_EQ(rows, expected) << text;
+    }
+    const RawTable table("t", "id\tname\n5\ta\n6\tb");
+    EXPECT_EQ(table.Find("6").value()["name"].Text(), "b");
+    EXPECT_FALSE(table.Find("06"));
+}
+
+TEST(Cells, ConvertWholeTokensInOneNumberFormat) {
+    EXPECT_EQ(Cell(" +12 ").As<int32_t>(), 12);
+    EXPECT_EQ(Cell("5000000000").As<int64_t>(), 5'000'000'000);
+    EXPECT_EQ(Cell("1.5").As<float>(), 1.5f);
+    EXPECT_EQ(Cell("-1,200.5e1").As<float>(), -12005.0f);
+    for (const char* text : {"", "1.5", "1,000", "12x", "5000000000"})
+        EXPECT_THROW(Cell(text).As<int32_t>(), FormatError) << text;
+    for (const char* text : {"", ",5", "1.5,0", "x"}) EXPECT_THROW(Cell(text).As<float>(), FormatError) << text;
+}
+
+TEST(Cells, ListsFollowTheirRule) {
+    const struct {
+        ListRule rule;
+        std::array<std::string_view, 3> emptyGapJunk;
+    } cases[] = {
+        {{}, {"fails", "fails", "fails"}},
+        {kOptionalList, {"[]", "fails", "fails"}},
+        {kSkipEmptyPieces, {"[]", "[3,5]", "fails"}},
+        {kBadPieceIsZero, {"[0]", "[3,0,5]", "[3,0]"}},
+        {kSkipBadPieces, {"[]", "[3,5]", "[3]"}},
+    };
+    for (const auto& [rule, expected] : cases) {
+        const auto read = [rule = rule](std::string_view text) -> std::string {
+            try {
+                return Show(Cell(text).List<int32_t>(';', rule));
+            } catch (const FormatError&) {
+                return "fails";
+            }
+        };
+        EXPECT_THAT(expected, ElementsAre(read(""), read("3;;5"), read("3;x")));
+    }
+    EXPECT_THAT(Cell("").List<std::string>(';'), ElementsAre(""));
+}
+
+TEST(Loads, FollowTheirPoliciesAndSayWhereTheyFail) {
+    using enum Duplicate;
+    using enum Emptying;
+    const std::string repeated = "id n\n7 1\n8 2\n07 3";
+    const struct {
+        std::optional<std::string> text;
+        Emptying emptying;
+        Duplicate duplicate;
+        std::string stored, error;
+    } cases[] = {
+        {repeated, BeforeRead, FirstWins, "7=1;8=2;", ""},
+        {repeated, AfterRead, LastWins, "7=3;8=2;", ""},
+        {repeated, Never, FirstWins, "1=9;7=1;8=2;", ""},
+        {repeated, BeforeRead, Fails, "7=1;8=2;", R"(ct_t, line 4, column "id": the key "07" is there already)"},
+        {"id n\n7 1\n\n8 x\n9 3", BeforeRead, Fails, "7=1;",
+         R"(ct_t, line 4, column "n": "x" is not a 32-bit integer)"},
+        {"id m\n7 1", AfterRead, Fails, "", R"(ct_t, line 2, column "n": the header has no such column)"},
+        {"id m\n", AfterRead, Fails, "", ""},
+        {std::nullopt, BeforeRead, Fails, "", "The configuration file ct_t is missing"},
+        {std::nullopt, AfterRead, Fails, "1=9;", "The configuration file ct_t is missing"},
+    };
+    for (const auto& [text, emptying, duplicate, expectedStored, expectedError] : cases) {
+        SCOPED_TRACE(text.value_or("no file"));
+        ConfigFiles files;
+        text ? files.SetTable("ct_t", *text) : files.Remove("ct_t");
+
+        Fish::IdMap map{{1, 9}};
+        std::string error;
+        try {
+            Load("ct_t", emptying, Map(map, kRowKey, duplicate), [](const Row& row) { return row["n"].As<int32_t>(); });
+        } catch (const Error& failure) {
+            error = failure.what();
+        }
+        std::string stored;
+        for (const auto& [key, value] : map) stored += fmt::format("{}={};", key, value);
+        EXPECT_EQ(stored, expectedStored);
+        EXPECT_EQ(error, expectedError);
+    }
+}
+
+}  // namespace
