@@ -123,6 +123,7 @@ public:
     /// Turns an instance's address into the address for `ancestor`; null when that is no ancestor.
     void* Upcast(void* address, const std::type_info& ancestor) const;
 
+    /// Both objects are of one C++ class, which this describes.
     void CopyAuthored(const Object& from, Object& to) const;
     void RemapAuthored(void* address, Remap map) const;
     void DropReferences(void* address) const;
@@ -130,6 +131,8 @@ public:
 private:
     friend class Registry;
     friend class DescriptionBase;
+
+    int Depth() const { return base ? base->Depth() + 1 : 0; }
 
     std::string name;
     const std::type_info* id = nullptr;

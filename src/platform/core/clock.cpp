@@ -10,8 +10,6 @@ namespace Platform::Clock {
 namespace {
 
 constexpr double kLongestFrame = 1.0 / 3;
-// Frames of exactly one fixed step must each run one, whatever the rounding of their sum.
-constexpr double kStepTolerance = 1e-7;
 
 struct Frame {
     double time = 0;
@@ -75,7 +73,7 @@ void BeginFrame(double realSeconds) {
 }
 
 bool NextFixedStep() {
-    frame.inFixedStep = frame.unsteppedTime + kStepTolerance >= kFixedDeltaTime;
+    frame.inFixedStep = HasReached(frame.unsteppedTime, kFixedDeltaTime);
     if (frame.inFixedStep) frame.unsteppedTime -= kFixedDeltaTime;
     return frame.inFixedStep;
 }

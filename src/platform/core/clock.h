@@ -27,6 +27,9 @@ double RealTime();
 /// Since 1970.
 int64_t UtcMilliseconds();
 
+/// Whether a time has come. Frame lengths do not add up exactly, so a hair short counts too.
+constexpr bool HasReached(double now, double due) { return now + 1e-6 >= due; }
+
 /// Cuts the clock loose from the machine's: from now on real time and the date advance only with the frames.
 void UseSteppedTime(int64_t utcMilliseconds);
 bool IsStepped();

@@ -184,6 +184,11 @@ constexpr Storage MakeStorage() {
 template <class T>
 inline constexpr Storage kStorage = MakeStorage<T>();
 
+template <class T>
+bool IsA(const Object* object) {
+    return dynamic_cast<const T*>(object) != nullptr;
+}
+
 template <class T, class... Parameters>
 Value Construct(Parameters... arguments) {
     if constexpr (std::is_base_of_v<Object, T>) {
@@ -331,7 +336,7 @@ Description<T> Describe(std::string_view name) {
         traits.base = &typeid(Base);
     }
     if constexpr (std::is_base_of_v<Object, T>) {
-        traits.isInstance = [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; };
+        traits.isInstance = [](const Object& object) { return Detail::IsA<T>(&object); };
     } else if constexpr (!std::is_void_v<Base>) {
         traits.toBase = [](void* address) -> void* { return static_cast<Base*>(static_cast<T*>(address)); };
     }

@@ -23,9 +23,13 @@ std::string Error::Stack() const {
     return text;
 }
 
+std::string TypeName(const std::type_info& type) {
+    const std::string name = boost::core::demangle(type.name());
+    return name.substr(name.rfind(':', name.find('<')) + 1);
+}
+
 std::string Summary(const std::exception& error) {
-    const std::string type = boost::core::demangle(typeid(error).name());
-    return fmt::format("{}: {}", type.substr(type.rfind(':') + 1), error.what());
+    return fmt::format("{}: {}", TypeName(typeid(error)), error.what());
 }
 
 std::string StackOf(const std::exception& error) {

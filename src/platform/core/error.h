@@ -43,6 +43,9 @@ struct UnsupportedError : Error { using Error::Error; };  ///< The call is never
 struct IoError : Error { using Error::Error; };           ///< A file, socket or device failed.
 // clang-format on
 
+/// A type's name for a message, without its namespace.
+std::string TypeName(const std::type_info& type);
+
 /// The error's type and message: "KeyError: No window ...".
 std::string Summary(const std::exception& error);
 

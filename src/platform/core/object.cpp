@@ -1,24 +1,27 @@
 #include "platform/core/object.h"
 
-#include <boost/core/demangle.hpp>
-
+#include "platform/core/class.h"
 #include "platform/core/error.h"
+#include "platform/core/registry.h"
 
 namespace Platform {
+
+const Class& Object::GetClass() const {
+    if (!description) description = &Registry::Get().NearestClassOf(*this);
+    return *description;
+}
 
 void Object::EndLife() {
     MarkDestroyed();
     DropReferences();
 }
 
-void Object::DropReferences() {}
+void Object::DropReferences() { GetClass().DropReferences(this); }
 
-void Object::ThrowDestroyed() const {
-    throw NullError("A destroyed {} was used", boost::core::demangle(typeid(*this).name()));
-}
+void Object::ThrowDestroyed() const { throw NullError("A destroyed {} was used", TypeName(typeid(*this))); }
 
 void ThrowEmptyHandle(const std::type_info& type) {
-    throw NullError("An empty handle to a {} was used", boost::core::demangle(type.name()));
+    throw NullError("An empty handle to a {} was used", TypeName(type));
 }
 
 void DestroyNow(const Ref<Object>& object) {

@@ -50,6 +50,7 @@ protected:
 private:
     template <class>
     friend class Ref;
+    friend class Class;
     friend void DestroyNow(const Ref<Object>& object);
 
     [[noreturn]] void ThrowDestroyed() const;

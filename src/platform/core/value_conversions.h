@@ -242,7 +242,8 @@ T Value::As() const {
     } else if constexpr (kind == K::Map) {
         Plain map;
         for (const auto& [key, mapped] : Entries()) {
-            map.insert_or_assign(key.As<typename Plain::key_type>(), mapped.As<typename Plain::mapped_type>());
+            map.insert_or_assign(key.template As<typename Plain::key_type>(),
+                                 mapped.template As<typename Plain::mapped_type>());
         }
         return map;
     } else if constexpr (kind == K::Arguments) {

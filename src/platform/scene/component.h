@@ -86,6 +86,7 @@ private:
     friend class HookList;
     friend class Cloner;
     friend class Life;
+    friend void DescribeScene();
 
     enum Hook { kStart, kFixedStep, kUpdate, kLateUpdate, kListedHooks, kObjectChanged = kListedHooks };
 

@@ -29,7 +29,12 @@ public:
     static Ref<SceneObject> Create(std::string name = "SceneObject", const Ref<SceneObject>& parent = {});
 
     /// For `Create`, templates and cloning.
-    struct Key;
+    class Key {
+        Key() = default;
+        friend class SceneObject;
+        friend class Cloner;
+        friend class TemplateReader;
+    };
     SceneObject(Key, std::string name);
     ~SceneObject() override;
 
@@ -160,7 +165,9 @@ private:
     friend class Life;
     friend class TemplateReader;
 
-    std::vector<Ref<SceneObject>>& Siblings() const;
+    /// Null for a root that is not in the scene.
+    std::vector<Ref<SceneObject>>* Siblings() const;
+    void RequireFitParent(const Ref<SceneObject>& newParent) const;
     void Link(SceneObject* newParent);
     void Unlink();
     void Hold(Ref<Component> component);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/scene/scene_object.h"
+
+namespace Platform {
+
+/// Takes objects and components through their lives, and runs the hooks on the way.
+///
+/// A hook may change anything, so each walk first settles the flags and notes who is concerned, and only then calls
+/// out; and each call looks afresh at what its component still needs.
+class Life {
+public:
+    static std::vector<Ref<SceneObject>>& Roots();
+
+    /// Brings each tree in line with its switch and its parent.
+    static void Settle(std::span<const Ref<SceneObject>> trees);
+    static void Settle(Component& component);
+
+    static void End(SceneObject& tree);
+    static void End(Component& component);
+    /// The last of a destruction, which runs no hook.
+    static void Dismantle(SceneObject& tree);
+
+private:
+    static bool ShouldBeActive(const SceneObject& object);
+    static void SpreadActivity(SceneObject& object, bool active, std::vector<Ref<Component>>& concerned);
+    static void RunDestroyHook(Component& component);
+    static void Dismantle(Component& component);
+};
+
+}  // namespace Platform
