@@ -46,7 +46,7 @@ std::string FileText(std::string_view file, std::string_view = {}) {
     if (file == "ct_item_new") return items;
     if (file == "ct_language_key") return language;
     if (file == "cj_public") return "{}";
-    return file == "cj_boss_idmap" ? "[]" : "id\n";
+    return file == "cj_boss_idmap" ? "[]" : "id\tname\n";
 }
 
 void LoadStore(benchmark::State& state) {
