@@ -1,0 +1,144 @@
+#include "platform/render/display.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "platform/core/lasting.h"
+#include "platform/render/gpu.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/rendering.h"
+#include "platform/render/screen.h"
+#include "platform/scene/frame_loop.h"
+
+namespace Platform::Display {
+namespace {
+
+/// SDL's video, a window, and its context.
+class Window {
+public:
+    explicit Window(const Options& options) : isOffScreen(options.offScreen) {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (isOffScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        Check(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        for (auto bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(bits, 8);
+
+        // Frames are drawn into a texture, so off screen the window only has to carry the context.
+        const glm::ivec2 size = isOffScreen ? glm::ivec2(1) : glm::ivec2(Screen::Size());
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        Check(window);
+        context = SDL_GL_CreateContext(window);
+        Check(context);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glDisable(GL_DITHER);
+    }
+
+    Window(const Window&) = delete;
+    ~Window() { ShutDown(); }
+
+    float PixelsPerPoint() const {
+        int points = 1;
+        SDL_GetWindowSize(window, &points, nullptr);
+        return static_cast<float>(PixelSize().x) / static_cast<float>(std::max(points, 1));
+    }
+
+    void FitToScreen() {
+        if (isOffScreen || PixelSize() == glm::ivec2(Screen::Size())) return;
+        const glm::ivec2 points(Screen::Size() / PixelsPerPoint());
+        SDL_SetWindowSize(window, points.x, points.y);
+    }
+
+    void Present() {
+        if (isOffScreen) return glFlush();
+        if (const int wanted = Quality::Current().verticalSync; std::exchange(swapInterval, wanted) != wanted) {
+            SDL_GL_SetSwapInterval(wanted);
+        }
+        if (Screen::GetSettings().neverSleep == static_cast<bool>(SDL_IsScreenSaverEnabled())) {
+            Screen::GetSettings().neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        }
+        Gpu::CopyScreenToWindow(PixelSize().x, PixelSize().y);
+        SDL_GL_SwapWindow(window);
+    }
+
+    /// Only a change counts, so that a size which the window manager has yet to grant is not taken back.
+    void ReportSize() {
+        const glm::ivec2 size = glm::clamp(PixelSize(), 1, Picture::kMaxSide);
+        if (!isOffScreen && std::exchange(reportedSize, size) != size) Screen::Resize(size.x, size.y);
+    }
+
+private:
+    glm::ivec2 PixelSize() const {
+        glm::ivec2 size(1);
+        SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+        return size;
+    }
+
+    void Check(bool succeeded) {
+        if (succeeded) return;
+        const std::string reason = SDL_GetError();
+        ShutDown();
+        throw IoError("No OpenGL ES 3.0 context ({}): install libegl-mesa0, libgles2 and libgl1-mesa-dri", reason);
+    }
+
+    void ShutDown() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (isOffScreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+
+    bool isOffScreen;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    int swapInterval = -1;
+    glm::ivec2 reportedSize{0};
+};
+
+std::optional<Window>& TheWindow() {
+    static Lasting<std::optional<Window>> window;
+    return *window;
+}
+
+void Present() { TheWindow()->Present(); }
+void ReportSize() { TheWindow()->ReportSize(); }
+
+}  // namespace
+
+void Open(const Options& options) {
+    if (IsOpen()) throw StateError("The display is open already");
+    TheWindow().emplace(options).ReportSize();
+    Gpu::SetTarget(nullptr);
+    Rendering::JoinFrameLoop();
+    FrameLoop::On(FramePhase::Completions) += &ReportSize;
+    FrameLoop::On(FramePhase::Present) += &Present;
+}
+
+void Close() {
+    if (!IsOpen()) return;
+    FrameLoop::On(FramePhase::Completions) -= &ReportSize;
+    FrameLoop::On(FramePhase::Present) -= &Present;
+    GpuObject::ForgetAll();
+    TheWindow().reset();
+}
+
+bool IsOpen() { return TheWindow().has_value(); }
+
+void FitWindow() {
+    if (IsOpen()) TheWindow()->FitToScreen();
+}
+
+std::string DeviceName() { return IsOpen() ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : ""; }
+
+float PixelsPerPoint() { return IsOpen() ? TheWindow()->PixelsPerPoint() : 1; }
+
+Picture ReadFrame() {
+    const Gpu::ViewScope scope;
+    Gpu::SetTarget(nullptr);
+    return Gpu::ReadPixels(0, 0, Screen::Width(), Screen::Height());
+}
+
+}  // namespace Platform::Display

@@ -1,0 +1,162 @@
+#include "platform/render/mesh.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/core/error.h"
+#include "platform/core/lasting.h"
+#include "platform/render/render_stats.h"
+
+namespace Platform {
+namespace {
+
+/// Visits the attributes in the order of their locations in a shader.
+template <class Data, class Visit>
+void ForEachAttribute(Data& data, Visit visit) {
+    visit(data.positions), visit(data.normals), visit(data.tangents), visit(data.colors);
+    visit(data.uv), visit(data.uv1), visit(data.uv2), visit(data.uv3);
+}
+
+void Validate(const MeshData& data, const std::string& name) {
+    const size_t count = data.positions.size();
+    ForEachAttribute(data, [&](const auto& attribute) {
+        if (attribute.empty() || attribute.size() == count) return;
+        throw StateError("The mesh \"{}\" has {} positions, but an attribute of {}", name, count, attribute.size());
+    });
+    for (const auto& submesh : data.submeshes) {
+        if (submesh.empty() || std::ranges::max(submesh) < count) continue;
+        throw IndexError("The mesh \"{}\" has an index beyond its {} vertices", name, count);
+    }
+}
+
+void AddSquare(MeshData& data, Vec3 center, Vec3 normal, Vec3 up) {
+    const Vec3 right = glm::cross(normal, up);
+    const auto first = static_cast<uint32_t>(data.positions.size());
+    for (Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        data.positions.push_back(center + right * (corner.x - 0.5f) + up * (corner.y - 0.5f));
+        data.normals.push_back(normal);
+        data.uv.push_back(corner);
+    }
+    for (uint32_t corner : {0, 1, 2, 2, 3, 0}) data.submeshes[0].push_back(first + corner);
+}
+
+}  // namespace
+
+void MeshData::Clear() {
+    ForEachAttribute(*this, [](auto& attribute) { attribute.clear(); });
+    for (auto& submesh : submeshes) submesh.clear();
+}
+
+const Ref<Mesh>& Mesh::Quad() {
+    static Lasting<Ref<Mesh>> quad;
+    if (!*quad) {
+        *quad = Make<Mesh>();
+        AddSquare((*quad)->Edit(), Vec3(0), -kForward, kUp);
+    }
+    return *quad;
+}
+
+const Ref<Mesh>& Mesh::Cube() {
+    static Lasting<Ref<Mesh>> cube;
+    if (!*cube) {
+        *cube = Make<Mesh>();
+        for (Vec3 normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
+            AddSquare((*cube)->Edit(), normal / 2.f, normal, normal.y == 0 ? kUp : kForward);
+        }
+    }
+    return *cube;
+}
+
+Ref<Mesh> Mesh::Copy() const {
+    auto copy = Make<Mesh>(data);
+    copy->name = name;
+    return copy;
+}
+
+MeshData& Mesh::Edit() {
+    isStale = true;
+    bounds.reset();
+    return data;
+}
+
+const Bounds& Mesh::GetBounds() const {
+    if (bounds) return *bounds;
+    Vec3 min = data.positions.empty() ? Vec3(0) : data.positions[0];
+    Vec3 max = min;
+    for (const Vec3& position : data.positions) min = glm::min(min, position), max = glm::max(max, position);
+    return bounds.emplace(Bounds::FromCorners(min, max));
+}
+
+Bounds Mesh::SubmeshBounds(int submesh) const {
+    const auto& used = At(data.submeshes, submesh);
+    Bounds box{used.empty() ? Vec3(0) : At(data.positions, used[0]), Vec3(0)};
+    for (uint32_t index : used) box.Encapsulate(At(data.positions, index));
+    return box;
+}
+
+void Mesh::RecalculateNormals() {
+    Edit().normals.assign(data.positions.size(), Vec3(0));
+    for (const auto& corners : data.submeshes) {
+        for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+            const auto position = [&](size_t corner) { return At(data.positions, corners[i + corner]); };
+            const Vec3 normal = glm::cross(position(1) - position(0), position(2) - position(0));
+            for (size_t corner = 0; corner < 3; ++corner) data.normals[corners[i + corner]] += normal;
+        }
+    }
+    for (Vec3& normal : data.normals) {
+        if (glm::length(normal) > 0) normal = glm::normalize(normal);
+    }
+}
+
+void Mesh::Issue(int submesh) {
+    const auto count = static_cast<GLsizei>(At(data.submeshes, submesh).size());
+    if (count == 0) return;
+    if (isStale || !layout) Upload();
+    glBindVertexArray(layout.Name());
+    constexpr GLuint kColorLocation = 3;
+    if (data.colors.empty()) glVertexAttrib4f(kColorLocation, 1, 1, 1, 1);
+    glDrawElements(data.topology == Topology::Lines ? GL_LINES : GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(submeshOffsets[submesh]));
+    ++RenderStats::Current().drawCalls;
+}
+
+void Mesh::Upload() {
+    Validate(data, name);
+    glBindVertexArray(layout.Name());
+
+    size_t size = 0;
+    ForEachAttribute(data, [&](const auto& attribute) { size += std::span(attribute).size_bytes(); });
+    glBindBuffer(GL_ARRAY_BUFFER, vertices.Name());
+    glBufferData(GL_ARRAY_BUFFER, size, nullptr, GL_DYNAMIC_DRAW);
+    size_t offset = 0;
+    GLuint next = 0;
+    ForEachAttribute(data, [&](const auto& attribute) {
+        const GLuint location = next++;
+        if (attribute.empty()) return glDisableVertexAttribArray(location);
+        glBufferSubData(GL_ARRAY_BUFFER, offset, std::span(attribute).size_bytes(), attribute.data());
+        constexpr GLint kFloats = sizeof attribute[0] / sizeof(float);
+        glVertexAttribPointer(location, kFloats, GL_FLOAT, false, 0, reinterpret_cast<const void*>(offset));
+        glEnableVertexAttribArray(location);
+        offset += std::span(attribute).size_bytes();
+    });
+
+    submeshOffsets.assign(1, 0);
+    for (const auto& submesh : data.submeshes) {
+        submeshOffsets.push_back(submeshOffsets.back() + std::span(submesh).size_bytes());
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Name());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, submeshOffsets.back(), nullptr, GL_DYNAMIC_DRAW);
+    for (size_t i = 0; i < data.submeshes.size(); ++i) {
+        const std::span submesh(data.submeshes[i]);
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, submeshOffsets[i], submesh.size_bytes(), submesh.data());
+    }
+    isStale = false;
+    ++RenderStats::Current().meshUploads;
+}
+
+void Mesh::EndLife() {
+    Edit() = {};
+    for (GpuObject* object : {&layout, &vertices, &indices}) object->Release();
+    GraphicsAsset::EndLife();
+}
+
+}  // namespace Platform
