@@ -46,7 +46,7 @@ struct SoundEvent {
 };
 BOOST_DESCRIBE_STRUCT(SoundEvent, (), (path, fadeOut, is3D, minDistance, maxDistance, parameters, layers))
 
-/// Sound events, and the encoded sounds that they play. docs/content.md has the file's layout.
+/// Sound events, and the encoded sounds that they play. docs/sound.md has the file's layout.
 struct SoundBank {
     std::vector<SoundEvent> events;
     std::map<std::string, Bytes> sounds;
