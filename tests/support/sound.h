@@ -12,7 +12,8 @@ namespace Testing {
 inline Platform::Waveform Tone(double hertz, double seconds, int sampleRate = 48000) {
     Platform::Waveform tone{1, sampleRate};
     for (int frame = 0; frame < std::lround(seconds * sampleRate); ++frame) {
-        tone.samples.push_back(static_cast<int16_t>(16384 * std::sin(2 * std::numbers::pi * hertz * frame / sampleRate)));
+        tone.samples.push_back(
+            static_cast<int16_t>(16384 * std::sin(2 * std::numbers::pi * hertz * frame / sampleRate)));
     }
     return tone;
 }

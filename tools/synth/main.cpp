@@ -12,7 +12,8 @@ namespace {
 
 Bytes MakeBank(const Synth::BankRecipe& recipe) {
     SoundBank bank{recipe.events};
-    for (const auto& [name, sound] : recipe.sounds) bank.sounds[name] = EncodeSound(Synthesise(sound), SoundFormat::Ogg);
+    for (const auto& [name, sound] : recipe.sounds)
+        bank.sounds[name] = EncodeSound(Synthesise(sound), SoundFormat::Ogg);
     return bank.Write();
 }
 
@@ -31,7 +32,8 @@ int main(int argc, char** argv) {
     std::string recipe, output;
     app.add_option("RECIPE", recipe, "A JSON recipe; one with \"events\" makes a bank")->required();
     app.add_option("OUTPUT", output, "The file to write; a sound's ends in .wav, .ogg or .mp3")->required();
-    app.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("halmora-synth: {}\n", error.what()); });
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("halmora-synth: {}\n", error.what()); });
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -86,7 +86,8 @@ public:
         double phase = 0, noise = 0;
         for (size_t frame = 0; frame < count; ++frame) {
             const double time = static_cast<double>(frame) / rate;
-            const double bend = track.slide * time / note.length + track.vibrato * std::sin(kTurn * kVibratoHertz * time);
+            const double bend =
+                track.slide * time / note.length + track.vibrato * std::sin(kTurn * kVibratoHertz * time);
             const double step = kTurn * note.hertz * std::exp2(bend / 12) / rate;
             const double decayed = track.decay > 0 ? std::pow(0.1, time / track.decay) : 1;
             const double value = isNoise ? Noise(noise, step) : Tone(harmonics, phase, step, std::sqrt(decayed));

@@ -13,8 +13,8 @@ namespace Synth {
 
 /// One instrument and its notes. Envelope times are seconds; `at` and the notes' lengths are beats.
 struct Track {
-    std::string notes;           ///< "C5 E5:0.5 - C4+G4:2 880": pitches or hertz, lengths that carry on, rests, chords.
-    std::string wave = "sine";   ///< sine, triangle, square, saw or noise. The pitch of noise is its brightness.
+    std::string notes;          ///< "C5 E5:0.5 - C4+G4:2 880": pitches or hertz, lengths that carry on, rests, chords.
+    std::string wave = "sine";  ///< sine, triangle, square, saw or noise. The pitch of noise is its brightness.
     std::vector<double> partials{1};  ///< Levels of the first, second, ... harmonic. Higher ones die away sooner.
     double gain = 0.5;
     double attack = 0.005;

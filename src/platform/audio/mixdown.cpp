@@ -78,7 +78,8 @@ void Render(std::span<float> mix) {
     while (mix.size() >= kChannels) {
         const size_t frames = std::min(mix.size() / kChannels, kBlockFrames);
         const auto lock = Lock();
-        std::erase_if(mixer.parts, [&](Part* part) { return !part->Advance(static_cast<float>(frames) / kSampleRate); });
+        std::erase_if(mixer.parts,
+                      [&](Part* part) { return !part->Advance(static_cast<float>(frames) / kSampleRate); });
         alcRenderSamplesSOFT(mixer.device, mix.data(), static_cast<ALCsizei>(frames));
         mix = mix.subspan(frames * kChannels);
     }

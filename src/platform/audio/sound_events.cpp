@@ -33,7 +33,8 @@ struct Engine final : Mixdown::Part {
     }
 
     void FreeReleased() {
-        std::erase_if(playbacks, [](const auto& each) { return each->isReleased && each->State() == PlaybackState::Stopped; });
+        std::erase_if(playbacks,
+                      [](const auto& each) { return each->isReleased && each->State() == PlaybackState::Stopped; });
     }
 
     std::map<std::string, LoadedBank> banks;
@@ -90,7 +91,8 @@ void EventInstance::SetVolume(float volume) const {
 }
 
 void EventInstance::SetParameter(std::string_view name, float value, bool ignoreSeekSpeed) const {
-    With(playback, [&](EventPlayback& self) { self.SetParameter(self.event.FindParameter(name), value, ignoreSeekSpeed); });
+    With(playback,
+         [&](EventPlayback& self) { self.SetParameter(self.event.FindParameter(name), value, ignoreSeekSpeed); });
 }
 
 void EventInstance::SetParameter(ParameterId id, float value, bool ignoreSeekSpeed) const {
@@ -102,7 +104,8 @@ float EventInstance::GetParameter(std::string_view name) const {
 }
 
 PlaybackState EventInstance::GetPlaybackState() const {
-    return With(playback, [](EventPlayback& self) { return std::optional(self.State()); }).value_or(PlaybackState::Stopped);
+    return With(playback, [](EventPlayback& self) { return std::optional(self.State()); })
+        .value_or(PlaybackState::Stopped);
 }
 
 void EventInstance::SetPosition(glm::vec3 position) const {

@@ -7,29 +7,6 @@
 namespace Platform {
 namespace {
 
-void DescribeViews() {
-    Describe<ListView>("ListView")
-        .Property("Count", &ListView::Count)
-        .Method("Get", &ListView::Get)
-        .Method("Set", &ListView::Set)
-        .Method("Add", &ListView::Add)
-        .Method("Insert", &ListView::Insert)
-        .Method("RemoveAt", &ListView::RemoveAt)
-        .Method("Clear", &ListView::Clear);
-    Describe<MapView>("MapView")
-        .Property("Count", &MapView::Count)
-        .Method("ContainsKey", &MapView::ContainsKey)
-        .Method("Get", &MapView::Get)
-        .Method("Set", &MapView::Set)
-        .Method("Remove", &MapView::Remove)
-        .Method("Clear", &MapView::Clear);
-    Describe<ChainView>("ChainView")
-        .Method("AddListener", &ChainView::AddListener)
-        .Method("RemoveListener", &ChainView::RemoveListener)
-        .Method("RemoveAllListeners", &ChainView::RemoveAllListeners)
-        .Method("Invoke", &ChainView::Invoke);
-}
-
 void DescribeCore() {
     Describe<Object>("Object").Property("isDestroyed", &Object::IsDestroyed);
     Describe<Callable>("Callable").Method("Invoke", &Callable::CallForValue);
@@ -39,7 +16,6 @@ void DescribeCore() {
         .Property("error", &Operation::ErrorText)
         .Property("progress", &Operation::Progress)
         .Method("WhenDone", &Operation::WhenDone);
-    DescribeViews();
 
     Describe<Bounds>("Bounds").Field("center", &Bounds::center).Field("extents", &Bounds::extents);
     DescribeNamespace("Clock")

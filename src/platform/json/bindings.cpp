@@ -31,13 +31,14 @@ JsonArray& ElementsOf(Json& json) {
     return const_cast<JsonArray&>(AsArray(json));
 }
 
-/// A number is a position from 0 in an array; a text is a member's name.
+/// A number is a position from 1 in an array; a text is a member's name.
 Value GetItem(const Json& json, const Value& key) {
-    return ForScript(key.IsNumber() ? At(AsArray(json), key.As<int64_t>()) : Member(json, key.ToString()));
+    return ForScript(key.IsNumber() ? At(AsArray(json), key.As<int>() - int64_t{1}) : Member(json, key.ToString()));
 }
 
 void SetItem(Json& json, const Value& key, Json item) {
-    (key.IsNumber() ? At(ElementsOf(json), key.As<int64_t>()) : MembersOf(json)[key.ToString()]) = std::move(item);
+    (key.IsNumber() ? At(ElementsOf(json), key.As<int>() - int64_t{1}) : MembersOf(json)[key.ToString()]) =
+        std::move(item);
 }
 
 int Count(const Json& json) {

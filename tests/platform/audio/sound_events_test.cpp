@@ -127,7 +127,8 @@ TEST_F(SoundEventEngine, EndsInstancesWithTheirBankAndRefusesBrokenBanks) {
     std::string strayLayer = good;
     strayLayer.replace(good.find("\"low\""), 5, "\"owl\"");
     for (const std::string& broken : {std::string(), good.substr(0, 40), good.substr(0, good.size() - 1), strayLayer}) {
-        EXPECT_THAT([&] { SoundEvents::LoadBank("Reef", AsBytes(broken)); }, ThrowsMessage<FormatError>(HasSubstr("Reef")));
+        EXPECT_THAT([&] { SoundEvents::LoadBank("Reef", AsBytes(broken)); },
+                    ThrowsMessage<FormatError>(HasSubstr("Reef")));
     }
     EXPECT_FALSE(SoundEvents::GetEvent("event:/Music").CreateInstance().IsValid());
 }

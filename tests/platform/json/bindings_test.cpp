@@ -20,9 +20,9 @@ TEST(JsonForScripts, IsBuiltInOrderAndReadBack) {
     Call(document, "Remove", {"gone"});
     EXPECT_EQ(Call(document, "ToJson").ToString(), R"({"cmd":"play","tiles":[11]})");
 
-    EXPECT_EQ(Call(Call(document, "GetItem", {"tiles"}), "GetItem", {0}), Value(11));
+    EXPECT_EQ(Call(Call(document, "GetItem", {"tiles"}), "GetItem", {1}), Value(11));
     EXPECT_TRUE(Call(document, "GetItem", {"gone"}).IsNone());
-    EXPECT_THROW(Call(tiles, "GetItem", {1}), IndexError);
+    EXPECT_THROW(Call(tiles, "GetItem", {2}), IndexError);
     EXPECT_THROW(Call(document, "Add", {1}), TypeError);
 }
 

@@ -24,13 +24,15 @@ TEST(Recipes, PlayTheirNotesInTime) {
 }
 
 TEST(Recipes, LoopOnTheBeatWithoutClipping) {
-    const auto loop = Synthesise({.tracks = {{.notes = "C4+E4+G4:0.5", .wave = "saw", .gain = 3, .repeat = 4}}, .echo = 0.5, .loop = true});
+    const auto loop = Synthesise(
+        {.tracks = {{.notes = "C4+E4+G4:0.5", .wave = "saw", .gain = 3, .repeat = 4}}, .echo = 0.5, .loop = true});
     EXPECT_FLOAT_EQ(loop.Seconds(), 2);
     EXPECT_NEAR(std::max<int>(std::ranges::max(loop.samples), -std::ranges::min(loop.samples)), 0.9 * 32767, 1);
 }
 
 TEST(Recipes, RefuseNonsense) {
-    for (const Track& track : {Track{""}, Track{"H4"}, Track{"C"}, Track{"C4:0"}, Track{"C4:1e9"}, Track{"C4", "kazoo"}}) {
+    for (const Track& track :
+         {Track{""}, Track{"H4"}, Track{"C"}, Track{"C4:0"}, Track{"C4:1e9"}, Track{"C4", "kazoo"}}) {
         EXPECT_THROW(Synthesise({{track}}), Platform::FormatError) << track.notes;
     }
 }

@@ -1,0 +1,239 @@
+#include "platform/script/lua_class.h"
+
+#include <boost/container/small_vector.hpp>
+
+namespace Platform {
+namespace {
+
+// Written in Lua so that the compiler can fold the look-up of a known method into the calling code.
+constexpr std::string_view kIndexMaker = R"(
+    local methods, read = ...
+    return function(self, key)
+        local method = methods[key]
+        if method then return method end
+        return (read(self, key))
+    end)";
+
+/// What a script passed, from some index on.
+class Arguments {
+public:
+    Arguments(LuaVm& vm, lua_State* L, int first) {
+        for (const int last = lua_gettop(L); first <= last; ++first) values.push_back(vm.Read(L, first));
+    }
+    operator Args() const { return std::span<const Value>(values.data(), values.size()); }
+
+private:
+    boost::container::small_vector<Value, 6> values;
+};
+
+template <class T>
+T& Upvalue(lua_State* L) {
+    return *static_cast<T*>(lua_touserdata(L, lua_upvalueindex(1)));
+}
+
+void PushClosure(lua_State* L, lua_CFunction function, void* upvalue) {
+    lua_pushlightuserdata(L, upvalue);
+    lua_pushcclosure(L, function, 1);
+}
+
+/// The key of an indexing, when it can name a member.
+const char* MemberName(lua_State* L) { return lua_type(L, 2) == LUA_TSTRING ? lua_tostring(L, 2) : nullptr; }
+
+/// A method without rivals is not scored: converting its arguments gives the better error.
+const Method& Choose(const std::vector<const Method*>& overloads, Args arguments) {
+    const Method* first = overloads.front();
+    if (const Method* best = overloads.size() == 1 ? first : Class::Choose(overloads, arguments)) return *best;
+    throw TypeError("No overload of {}.{} takes these {} arguments", first->owner->Name(), first->name,
+                    arguments.size());
+}
+
+}  // namespace
+
+void LuaClass::Install(LuaVm& vm, lua_State* L) {
+    if (luaL_loadbuffer(L, kIndexMaker.data(), kIndexMaker.size(), "=host") != 0) lua_error(L);
+    vm.indexMakerSlot = luaL_ref(L, LUA_REGISTRYINDEX);
+
+    lua_newtable(L);
+    PushClosure(L, &ResolveGlobal, &vm);
+    lua_setfield(L, -2, "__index");
+    lua_setmetatable(L, LUA_GLOBALSINDEX);
+}
+
+int LuaClass::ResolveGlobal(lua_State* L) {
+    auto& vm = Upvalue<LuaVm>(L);
+    return vm.Serve(L, [&] {
+        const char* name = MemberName(L);
+        const Class* description = name ? Class::Find(name) : nullptr;
+        if (!description) return 0;
+        LuaBox& box = For(vm, L, description).PushBox(L, description->Name());
+        box.instanceOf = nullptr;
+        box.isClass = true;
+        lua_pushvalue(L, 2);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, LUA_GLOBALSINDEX);
+        return 1;
+    });
+}
+
+LuaClass& LuaClass::For(LuaVm& vm, lua_State* L, const Class* description) {
+    if (const auto found = vm.classes.find(description); found != vm.classes.end()) return *found->second;
+    return *vm.classes.emplace(description, Make<LuaClass>(vm, L, description)).first->second;
+}
+
+LuaClass::LuaClass(LuaVm& vm, lua_State* L, const Class* description) : vm(vm), description(description) {
+    if (description) {
+        getItem = description->FindMethods("GetItem");
+        setItem = description->FindMethods("SetItem");
+    }
+    luaL_checkstack(L, LUA_MINSTACK, "a class is being bound");
+    for (int* slot : {&methodsSlot, &fieldsSlot}) {
+        lua_newtable(L);
+        *slot = luaL_ref(L, LUA_REGISTRYINDEX);
+    }
+
+    lua_newtable(L);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, vm.indexMakerSlot);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, methodsSlot);
+    PushClosure(L, &Dispatch<&LuaClass::ReadMember>, this);
+    lua_call(L, 2, 1);
+    lua_setfield(L, -2, "__index");
+
+    constexpr luaL_Reg kMetamethods[] = {{"__newindex", &Dispatch<&LuaClass::WriteMember>},
+                                         {"__call", &Dispatch<&LuaClass::CallOrConstruct>},
+                                         {"__len", &Dispatch<&LuaClass::Length>},
+                                         {"__tostring", &Dispatch<&LuaClass::ToText>},
+                                         {"__gc", &Dispatch<&LuaClass::Collect>}};
+    for (const auto& [name, function] : kMetamethods) {
+        PushClosure(L, function, this);
+        lua_setfield(L, -2, name);
+    }
+    // Hides the metamethods from scripts, which get the class's name instead.
+    lua_pushlstring(L, Name().data(), Name().size());
+    lua_setfield(L, -2, "__metatable");
+    metatableSlot = luaL_ref(L, LUA_REGISTRYINDEX);
+}
+
+LuaBox& LuaClass::PushBox(lua_State* L, const Value& value) const {
+    LuaBox& box = LuaBox::Push(L, value);
+    box.instanceOf = description;
+    if (const auto* object = value.Peek<Ref<Object>>()) box.object = object->Get();
+    lua_rawgeti(L, LUA_REGISTRYINDEX, metatableSlot);
+    lua_setmetatable(L, -2);
+    return box;
+}
+
+template <int (LuaClass::*Metamethod)(lua_State*, LuaBox&)>
+int LuaClass::Dispatch(lua_State* L) {
+    auto& self = Upvalue<LuaClass>(L);
+    return self.vm.Serve(L, [&] { return (self.*Metamethod)(L, Require(LuaBox::At(L, 1), "The host object")); });
+}
+
+int LuaClass::CallMethod(lua_State* L) {
+    const auto& overloads = Upvalue<Overloads>(L);
+    LuaVm& vm = overloads.owner.vm;
+    return vm.Serve(L, [&] {
+        if (const LuaBox* self = LuaBox::At(L, 1); !overloads.ofInstance.empty() && overloads.owner.IsInstance(self)) {
+            const Arguments arguments(vm, L, 2);
+            const Method& method = Choose(overloads.ofInstance, arguments);
+            vm.Push(L, self->object ? method.CallAt(self->object, arguments) : method.Call(self->value, arguments));
+            return method.result->kind == Type::Kind::Void ? 0 : 1;
+        }
+        if (overloads.ofClass.empty()) {
+            throw TypeError("{0}:{1} needs a {0} before the colon", overloads.owner.Name(),
+                            overloads.ofInstance[0]->name);
+        }
+        const Arguments arguments(vm, L, 1);
+        const Method& method = Choose(overloads.ofClass, arguments);
+        vm.Push(L, method.CallAt(nullptr, arguments));
+        return method.result->kind == Type::Kind::Void ? 0 : 1;
+    });
+}
+
+int LuaClass::ReadMember(lua_State* L, LuaBox& self) {
+    if (const Field* field = FindField(L)) {
+        vm.Push(L, field->Get(self.value));
+        return 1;
+    }
+    if (PushMethod(L)) return 1;
+
+    const Value key = vm.Read(L, 2);
+    if (self.isClass) {
+        if (key != Value("New")) return 0;
+        lua_pushvalue(L, 1);
+    } else if (const auto* foreign = self.value.Peek<Ref<ScriptObject>>()) {
+        vm.Push(L, (*foreign)->Get(key));
+    } else {
+        if (getItem.empty()) return 0;
+        vm.Push(L, Choose(getItem, {key}).Call(self.value, {key}));
+    }
+    return 1;
+}
+
+int LuaClass::WriteMember(lua_State* L, LuaBox& self) {
+    if (const Field* field = FindField(L)) {
+        field->Set(self.value, vm.Read(L, 3));
+    } else if (const auto* foreign = self.value.Peek<Ref<ScriptObject>>()) {
+        (*foreign)->Set(vm.Read(L, 2), vm.Read(L, 3));
+    } else if (!setItem.empty()) {
+        const Arguments arguments(vm, L, 2);
+        Choose(setItem, arguments).Call(self.value, arguments);
+    } else {
+        throw KeyError("{} has no field \"{}\"", Name(), vm.Read(L, 2).ToString());
+    }
+    return 0;
+}
+
+int LuaClass::CallOrConstruct(lua_State* L, LuaBox& self) {
+    const Arguments arguments(vm, L, 2);
+    if (self.isClass && description) return vm.PushAll(L, {description->Create(arguments)});
+    return vm.PushAll(L, self.value.As<Callable&>().Call(arguments));
+}
+
+int LuaClass::Length(lua_State* L, LuaBox& self) {
+    const Field* count = description ? description->FindField("Count") : nullptr;
+    if (!count) throw TypeError("A {} has no length", Name());
+    return vm.PushAll(L, {count->Get(self.value)});
+}
+
+int LuaClass::ToText(lua_State* L, LuaBox& self) { return vm.PushAll(L, {self.value.ToString()}); }
+
+/// A script's own finaliser can still meet the box afterwards, so it is left empty rather than destroyed.
+int LuaClass::Collect(lua_State*, LuaBox& self) {
+    std::exchange(self, {});
+    return 0;
+}
+
+const Field* LuaClass::FindField(lua_State* L) const {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, fieldsSlot);
+    lua_pushvalue(L, 2);
+    lua_rawget(L, -2);
+    const auto* field = static_cast<const Field*>(lua_touserdata(L, -1));
+    if (!field && description && MemberName(L) && (field = description->FindField(MemberName(L)))) {
+        lua_pushlightuserdata(L, const_cast<Field*>(field));
+        lua_setfield(L, -3, MemberName(L));
+    }
+    lua_pop(L, 2);
+    return field;
+}
+
+bool LuaClass::PushMethod(lua_State* L) {
+    const char* name = MemberName(L);
+    const auto found = name && description ? description->FindMethods(name) : std::vector<const Method*>();
+    if (found.empty()) return false;
+
+    Overloads& overloads = methods.emplace_back(*this);
+    for (const Method* method : found) (method->isStatic ? overloads.ofClass : overloads.ofInstance).push_back(method);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, methodsSlot);
+    PushClosure(L, &CallMethod, &overloads);
+    lua_pushvalue(L, -1);
+    lua_setfield(L, -3, name);
+    return true;
+}
+
+bool LuaClass::IsInstance(const LuaBox* box) const {
+    return box && box->instanceOf && (box->instanceOf == description || box->instanceOf->DerivesFrom(*description));
+}
+
+std::string_view LuaClass::Name() const { return description ? std::string_view(description->Name()) : "record"; }
+
+}  // namespace Platform
