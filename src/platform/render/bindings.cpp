@@ -4,6 +4,7 @@
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/projector.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_atlas.h"
 #include "platform/render/sprite_renderer.h"
@@ -163,6 +164,14 @@ void DescribeRenderers() {
         .Property("ownMaterial", &Renderer::OwnMaterial, &Renderer::SetOwnMaterial)
         .Property("ownMaterials", &Renderer::OwnMaterials, &Renderer::SetOwnMaterials)
         .Property("isVisible", &Renderer::IsVisible);
+    Describe<Projector, Drawable>("Projector")
+        .Field("orthographic", &Projector::orthographic)
+        .Field("orthographicSize", &Projector::orthographicSize)
+        .Field("fieldOfView", &Projector::fieldOfView)
+        .Field("nearClip", &Projector::nearClip)
+        .Field("farClip", &Projector::farClip)
+        .Field("ignoredLayers", &Projector::ignoredLayers)
+        .Field("material", &Projector::material);
     Describe<MeshHolder, Component>("MeshHolder").Field("mesh", &MeshHolder::sharedMesh);
     Describe<MeshRenderer, Renderer>("MeshRenderer");
     Describe<SpriteRenderer, Renderer>("SpriteRenderer")

@@ -68,9 +68,7 @@ float Camera::Aspect() const {
 }
 
 Mat4 Camera::WorldToCameraMatrix() const {
-    if (worldToCamera) return *worldToCamera;
-    const Mat4 turn = glm::scale(Mat4(1), Vec3(1, 1, -1)) * glm::mat4_cast(glm::conjugate(Node()->Rotation()));
-    return glm::translate(turn, -Node()->Position());
+    return worldToCamera ? *worldToCamera : ViewFrom(*Node());
 }
 
 Mat4 Camera::ProjectionMatrix() const {

@@ -37,11 +37,7 @@ void DrawQueue::Collect(Camera* viewer) {
     Clear();
     camera = viewer;
     worldToCamera = camera ? camera->WorldToCameraMatrix() : Mat4(0);
-    const Mat4 rows = camera ? glm::transpose(camera->ProjectionMatrix() * worldToCamera) : Mat4(0);
-    for (int axis = 0; axis < 3; ++axis) {
-        planes[2 * axis] = rows[3] + rows[axis];
-        planes[2 * axis + 1] = rows[3] - rows[axis];
-    }
+    frustum = camera ? Frustum(camera->ProjectionMatrix() * worldToCamera) : Frustum();
     for (size_t i = 0; i < Enabled().size(); ++i) {
         Drawable& drawable = *Enabled()[i];
         if (camera && !(camera->cullingMask >> drawable.Node()->Layer() & 1)) continue;
@@ -51,13 +47,6 @@ void DrawQueue::Collect(Camera* viewer) {
         return std::tie(item.layer, item.order, item.queue, item.distance, item.serial, item.part);
     };
     std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) { return key(a) < key(b); });
-}
-
-bool DrawQueue::Sees(const Bounds& bounds) const {
-    return std::ranges::all_of(planes, [&](const Vec4& plane) {
-        const Vec3 normal(plane);
-        return glm::dot(normal, bounds.center) + plane.w + glm::dot(glm::abs(normal), bounds.extents) >= 0;
-    });
 }
 
 void DrawQueue::Add(Drawable& drawable, int part, int renderQueue, Vec3 position) {

@@ -5,6 +5,7 @@
 
 #include "platform/core/delegate.h"
 #include "platform/core/math.h"
+#include "platform/render/frustum.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/render_state.h"
 #include "platform/scene/scene_object.h"
@@ -63,7 +64,7 @@ public:
     Camera* GetCamera() const { return camera; }
 
     /// Whether a box in world space reaches into the camera's view.
-    bool Sees(const Bounds& bounds) const;
+    bool Sees(const Bounds& bounds) const { return frustum.Reaches(bounds); }
 
     /// `position`, in world space, gives the distance.
     void Add(Drawable& drawable, int part, int renderQueue, Vec3 position);
@@ -92,7 +93,7 @@ private:
 
     Camera* camera = nullptr;
     Mat4 worldToCamera{1};
-    Vec4 planes[6];
+    Frustum frustum;
     std::vector<Item> items;
     std::vector<Ref<Component>> hooks;
 };

@@ -1,5 +1,6 @@
 #include "platform/render/display.h"
 #include "platform/render/screen.h"
+#include "support/frames.h"
 #include "support/pixels.h"
 
 using namespace Platform;
@@ -47,6 +48,18 @@ TEST(Screen, SwapsItsSidesWhenItTurnsBetweenLandscapeAndPortrait) {
     EXPECT_EQ(Screen::Orientation(), LandscapeLeft);
     Screen::SetUnsafeMargins(10, 0, 20, 5);
     EXPECT_EQ(Screen::SafeArea(), (Rect{10, 0, 170, 95}));
+}
+
+TEST(Display, AWindowFollowsTheScreenAsItTurns) {
+    Screen::Resize(64, 32);
+    Display::Open({});
+    SceneObject::Create()->AddComponent<Camera>()->backgroundColor = Testing::kRed;
+    Screen::SetOrientation(ScreenOrientation::Portrait);
+    Testing::RunFrames(2);
+    const Picture frame = Display::ReadFrame();
+    EXPECT_EQ(frame.height, 64);
+    EXPECT_EQ(*frame.At(31, 63), 255);
+    Display::Close();
 }
 
 TEST(Display, SaysWhatToInstallWhenThereIsNoContext) {

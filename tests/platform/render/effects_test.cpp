@@ -1,4 +1,5 @@
 #include "platform/render/command_buffer.h"
+#include "platform/render/projector.h"
 #include "platform/render/render_hooks.h"
 #include "scenery.h"
 #include "support/logged.h"
@@ -143,6 +144,23 @@ TEST_F(Effects, AReplacementShaderDrawsTheTaggedMaterialsWithTheirOwnValues) {
     Shoot();
     EXPECT_THAT(PixelAt(16, 16), IsColor(kGreen));
     EXPECT_THAT(PixelAt(48, 48), IsColor(kBlack));
+}
+
+TEST_F(Effects, AProjectorPaintsTheReceiversThatItDoesNotIgnore) {
+    AddPixelCamera();
+    AddQuad(Unlit(kBlue), {16, 16, 0});
+    AddQuad(Unlit(kBlue), {48, 48, 0})->Node()->SetLayer(4);
+    const auto projector = SceneObject::Create()->AddComponent<Projector>();
+    projector->Node()->SetPosition({32, 32, -10});
+    projector->orthographic = true;
+    projector->orthographicSize = 32;
+    projector->ignoredLayers = 1 << 4;
+    projector->material = MaterialOf("@shader Beam\n@blend One One\n@fragment\nuniform mat4 uProjector;\n"
+                                     "void main() { oColor = vec4((uProjector * vec4(vWorld, 1)).xy, 0, 1); }");
+    Shoot();
+    EXPECT_THAT(PixelAt(16, 8), IsColor({0.25f, 0.125f, 1, 1}));
+    EXPECT_THAT(PixelAt(48, 48), IsColor(kBlue));
+    EXPECT_THAT(PixelAt(48, 8), IsColor(kBlack));
 }
 
 TEST_F(Effects, ReadingPixelsIsClippedToTheScreen) {
