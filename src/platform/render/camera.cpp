@@ -67,9 +67,7 @@ float Camera::Aspect() const {
     return aspect.value_or(size.x / size.y);
 }
 
-Mat4 Camera::WorldToCameraMatrix() const {
-    return worldToCamera ? *worldToCamera : ViewFrom(*Node());
-}
+Mat4 Camera::WorldToCameraMatrix() const { return worldToCamera ? *worldToCamera : ViewFrom(*Node()); }
 
 Mat4 Camera::ProjectionMatrix() const {
     if (projection) return *projection;

@@ -28,7 +28,8 @@ void Projector::DrawPart(int, Camera* camera) {
         const Ref<Renderer> receiver = dynamic_cast<Renderer*>(All()[i]);
         if (!receiver || !(layers >> receiver->Node()->Layer() & 1)) continue;
         const Ref<Material> own = receiver->SharedMaterial();
-        if (!own || own->GetRenderQueue() > RenderQueue::kLastOpaque || !beam.Reaches(receiver->WorldBounds())) continue;
+        if (!own || own->GetRenderQueue() > RenderQueue::kLastOpaque || !beam.Reaches(receiver->WorldBounds()))
+            continue;
         for (int submesh = 0; submesh < receiver->SubmeshCount(); ++submesh) {
             receiver->DrawWith(material, submesh, kAllPasses, camera);
         }

@@ -155,8 +155,9 @@ TEST_F(Effects, AProjectorPaintsTheReceiversThatItDoesNotIgnore) {
     projector->orthographic = true;
     projector->orthographicSize = 32;
     projector->ignoredLayers = 1 << 4;
-    projector->material = MaterialOf("@shader Beam\n@blend One One\n@fragment\nuniform mat4 uProjector;\n"
-                                     "void main() { oColor = vec4((uProjector * vec4(vWorld, 1)).xy, 0, 1); }");
+    projector->material = MaterialOf(
+        "@shader Beam\n@blend One One\n@fragment\nuniform mat4 uProjector;\n"
+        "void main() { oColor = vec4((uProjector * vec4(vWorld, 1)).xy, 0, 1); }");
     Shoot();
     EXPECT_THAT(PixelAt(16, 8), IsColor({0.25f, 0.125f, 1, 1}));
     EXPECT_THAT(PixelAt(48, 48), IsColor(kBlue));
