@@ -75,6 +75,8 @@ void DescriptionBase::AddProperty(std::string_view name, Method getter, bool isA
     if (isAuthored && field.type->kind == Type::Kind::Object) target->remapped.push_back(&field);
 }
 
+void DescriptionBase::LetTemplatesSetLast() { target->fields.back().isAuthored = true; }
+
 void DescriptionBase::AddConstant(std::string_view name, Value value) {
     target->fields.push_back({.name = std::string(name),
                               .owner = target,

@@ -225,6 +225,7 @@ protected:
     void AddProperty(std::string_view name, Platform::Method getter, bool isAuthored);
     void AddConstant(std::string_view name, Value value);
     void SetLastSetter(Platform::Method setter);
+    void LetTemplatesSetLast();
 
 private:
     Class* target;
@@ -268,6 +269,13 @@ public:
     Description& AuthoredProperty(std::string_view name, Getter getter, Setter setter) {
         AddProperty(name, Detail::MethodOn<T>(getter), true);
         return WithSetter(Detail::MethodOn<T>(setter));
+    }
+
+    /// A property that templates set but clones skip: a shorter way to write what authored fields hold.
+    template <class Getter, class Setter>
+    Description& Shorthand(std::string_view name, Getter getter, Setter setter) {
+        Property(name, getter, setter).LetTemplatesSetLast();
+        return *this;
     }
 
     /// A member function, or a function whose first parameter is a `T&`.

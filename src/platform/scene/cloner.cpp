@@ -13,15 +13,17 @@ Ref<SceneObject> Cloner::Instantiate(const SceneObject& original, const Ref<Scen
     copy->RequireFitParent(to);
 
     if (keep == Keep::World) {
+        copy->Link(nullptr);
+        Life::Attach(*copy);
         copy->SetLocalPosition(original.Position());
         copy->SetLocalRotation(original.Rotation());
         copy->SetLocalScale(original.WorldScale());
-        copy->Link(nullptr);
         copy->SetParent(to, Keep::World);
         Life::Settle({&copy, 1});
     } else {
         copy->Link(to.Get());
         copy->MarkWorldStale();
+        Life::Attach(*copy);
         Life::Settle({&copy, 1});
         if (to) to->Notify(ObjectChange::Children);
     }
@@ -36,6 +38,7 @@ void Cloner::InstantiateChildren(const SceneObject& original) {
     for (const Ref<SceneObject>& root : roots) {
         root->Link(nullptr);
         root->MarkWorldStale();
+        Life::Attach(*root);
     }
     Life::Settle(roots);
 }

@@ -60,6 +60,8 @@ public:
     void CancelCalls();
 
     // The hooks are public only so that `Made` can tell which ones a class overrides. The scene calls them.
+    /// Comes first, and on an inactive object too: the component is in the scene, with its template fields set.
+    virtual void OnAttach() {}
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
@@ -71,7 +73,7 @@ public:
     virtual void OnFocus(bool /*hasFocus*/) {}
     virtual void OnPause(bool /*isPaused*/) {}
     virtual void OnQuit() {}
-    /// Runs inside the call that made the change, from `OnCreate` on, active or not.
+    /// Runs inside the call that made the change, from `OnAttach` on, active or not.
     virtual void OnObjectChanged(ObjectChange /*change*/) {}
 
     /// For `Make`: records how to make another of the same class, and which hooks it has.
@@ -104,6 +106,7 @@ private:
     Work& TheWork();
 
     bool enabled = true;
+    bool isAttached = false;
     bool isCreated = false;
     bool isRunning = false;
     bool isStarted = false;

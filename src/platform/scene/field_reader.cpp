@@ -1,7 +1,7 @@
 #include "platform/scene/field_reader.h"
 
+#include "platform/core/color_text.h"
 #include "platform/core/numbers.h"
-#include "platform/core/text.h"
 #include "platform/core/views.h"
 #include "platform/scene/template.h"
 
@@ -9,15 +9,15 @@ namespace Platform {
 
 namespace {
 
-Color ReadHexColor(std::string_view text) {
-    const Bytes bytes = text.starts_with('#') ? FromHex(text.substr(1)) : Bytes();
-    if (bytes.size() != 3 && bytes.size() != 4) throw FormatError("\"{}\" is neither #rrggbb nor #rrggbbaa", text);
-    return Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes.size() == 4 ? bytes[3] : 255);
+Color ReadColor(std::string_view text) {
+    const std::optional<Color> color = TryParseColor(text);
+    if (!color) throw FormatError("\"{}\" is neither #rrggbb nor #rrggbbaa", text);
+    return *color;
 }
 
 /// One number stands for all of them; those left out are 0, but for a colour's alpha.
 Value ReadVector(const Json& json, const std::type_info& type) {
-    if (json.is_string()) return ReadHexColor(json.get_string());
+    if (json.is_string()) return ReadColor(json.get_string());
     Vec4 numbers(0, 0, 0, type == typeid(Color) ? 1 : 0);
     if (json.is_number()) {
         numbers = Vec4(AsFloat(json));

@@ -67,8 +67,8 @@ void SceneObject::SetParent(const Ref<SceneObject>& newParent, Keep keep) {
     Link(to.Get());
     MarkWorldStale();
 
-    NotifyParentChanged();
-    if (self && keep == Keep::World) Notify(ObjectChange::Placement);
+    if (keep == Keep::World) Notify(ObjectChange::Placement);
+    if (self) NotifyParentChanged();
     if (self) Life::Settle({&self, 1});
     if (from) from->Notify(ObjectChange::Children);
     if (to) to->Notify(ObjectChange::Children);

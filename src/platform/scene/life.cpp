@@ -21,6 +21,16 @@ void Life::SpreadActivity(SceneObject& object, bool active, std::vector<Ref<Comp
     for (const Ref<SceneObject>& child : object.children) SpreadActivity(*child, ShouldBeActive(*child), concerned);
 }
 
+void Life::Attach(SceneObject& tree) {
+    const Ref<SceneObject> held(&tree);
+    for (size_t index = 0; index < tree.components.size(); ++index) Attach(*tree.components[index]);
+    for (size_t index = 0; index < tree.children.size(); ++index) Attach(*tree.children[index]);
+}
+
+void Life::Attach(Component& component) {
+    if (!std::exchange(component.isAttached, true)) Guard("an attach hook", [&] { component.OnAttach(); });
+}
+
 void Life::Settle(std::span<const Ref<SceneObject>> trees) {
     std::vector<Ref<Component>> concerned;
     for (const Ref<SceneObject>& tree : trees) SpreadActivity(*tree, ShouldBeActive(*tree), concerned);

@@ -12,6 +12,10 @@ class Life {
 public:
     static std::vector<Ref<SceneObject>>& Roots();
 
+    /// Runs the attach hooks that are due, parents first.
+    static void Attach(SceneObject& tree);
+    static void Attach(Component& component);
+
     /// Brings each tree in line with its switch and its parent.
     static void Settle(std::span<const Ref<SceneObject>> trees);
     static void Settle(Component& component);

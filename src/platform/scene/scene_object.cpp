@@ -64,6 +64,7 @@ void SceneObject::Attach(const Ref<Component>& component) {
     if (!component || component->node) throw ArgumentError("Only a new component can be added to \"{}\"", name);
     const Ref<Component> held = component;
     Hold(held);
+    if (!isTemplate) Life::Attach(*held);
     Life::Settle(*held);
 }
 
@@ -85,7 +86,7 @@ void SceneObject::Notify(ObjectChange change) {
     if (!isWatched) return;
     const Ref self(this);
     for (size_t index = 0; index < components.size(); ++index) {
-        if (!components[index]->Has(Component::kObjectChanged) || !components[index]->isCreated) continue;
+        if (!components[index]->Has(Component::kObjectChanged) || !components[index]->isAttached) continue;
         const Ref<Component> component = components[index];
         Guard("an object-changed hook", [&] { component->OnObjectChanged(change); });
     }
