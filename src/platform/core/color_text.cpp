@@ -8,9 +8,9 @@ namespace Platform {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kNamedColors[] = {
-    {"black", "#000"},   {"white", "#fff"},     {"grey", "#808080"},   {"gray", "#808080"},  {"red", "#f00"},
+    {"black", "#000"},    {"white", "#fff"},     {"grey", "#808080"},   {"gray", "#808080"},  {"red", "#f00"},
     {"green", "#008000"}, {"lime", "#0f0"},      {"blue", "#00f"},      {"yellow", "#ff0"},   {"cyan", "#0ff"},
-    {"magenta", "#f0f"}, {"orange", "#ffa500"}, {"purple", "#800080"}, {"brown", "#a52a2a"}, {"clear", "#0000"},
+    {"magenta", "#f0f"},  {"orange", "#ffa500"}, {"purple", "#800080"}, {"brown", "#a52a2a"}, {"clear", "#0000"},
 };
 
 }  // namespace

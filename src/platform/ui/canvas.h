@@ -65,29 +65,28 @@ public:
     void Fit();
 
     /// What this canvas draws, kept from frame to frame. Null when it is hidden, or drawn as part of another.
-    CanvasBatch* Batch() const { return batch.get(); }
+    std::shared_ptr<const CanvasBatch> Batch() const { return batch; }
     /// The enabled canvases, in the order of enabling.
     static const std::vector<Ref<Canvas>>& Enabled();
 
     void Enqueue(DrawQueue& queue) override;
     void DrawPart(int part, Camera* camera) override;
 
+    void OnAttach() override { GetRectTransform(); }
     void OnEnable() override;
     void OnDisable() override;
     void OnObjectChanged(ObjectChange change) override;
 
-protected:
-    void DropReferences() override;
-
 private:
-    friend void DescribeCanvasUi();
+    friend void DescribeCanvases();
 
     struct Placement;
 
     Ref<Canvas> Outer() const;
     bool IsOverlay() const;
     bool DrawsByItself() const;
-    void Release();
+    void TakeOverPlacement();
+    void ReleasePlacement();
     void UpdateBatch();
 
     CanvasMode mode = CanvasMode::Overlay;
@@ -98,7 +97,7 @@ private:
     int shaderChannels = 0;
 
     std::unique_ptr<Placement> authored;  ///< What the object had before the screen took it over.
-    std::unique_ptr<CanvasBatch> batch;
+    std::shared_ptr<CanvasBatch> batch;
 };
 
 }  // namespace Platform

@@ -27,7 +27,7 @@ public:
     void SetIgnoreParentGroups(bool value) { Change(ignoreParentGroups, value); }
 
 private:
-    friend void DescribeCanvasUi();
+    friend void DescribeCanvases();
 
     float alpha = 1;
     bool interactable = true;

@@ -35,7 +35,7 @@ protected:
     void OnSettingChanged() override;
 
 private:
-    friend void DescribeCanvasUi();
+    friend void DescribeCanvases();
 
     ScaleMode scaleMode = ScaleMode::ScaleWithScreen;
     Vec2 referenceResolution{1280, 720};

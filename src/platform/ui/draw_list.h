@@ -44,6 +44,7 @@ struct DrawList {
 
     /// Walks the hierarchy below the canvas. The memory is kept from call to call.
     void Collect(const Canvas& canvas);
+    void Clear();
 
     /// Says that some list may be out of date: a UI object has come, gone or moved in the hierarchy, or a canvas, group
     /// or mask has changed. Every canvas then collects again, and goes on only if its own list differs.

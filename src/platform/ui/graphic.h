@@ -55,7 +55,10 @@ public:
     /// The finished mesh, built now if it is out of date. Valid until the next rebuild.
     const MeshBuilder& GetMesh();
 
-    void OnRectChanged() override;
+    /// Grows when glyphs or sprites move within or between textures, which outdates every mesh.
+    static int TextureRevision();
+
+    void OnRectChanged() override { SetVerticesDirty(); }
 
     bool raycastTarget = true;
 
@@ -67,7 +70,7 @@ protected:
     virtual bool SnapsToPixels() const { return false; }
 
     /// The scale factor of the canvas that the mesh is being built for.
-    float PixelsPerUnit() const { return builtFor.pixelsPerUnit; }
+    float PixelsPerUnit() const { return pixelsPerUnit; }
 
     /// Takes a size that no longer depends on the parent's.
     void ResizeTo(Vec2 size);
@@ -78,19 +81,11 @@ protected:
     void OnSettingChanged() override { SetAllDirty(); }
 
 private:
-    friend void DescribeCanvasUi();
+    friend void DescribeGraphics();
     friend class CanvasBatch;
 
-    /// What every mesh depends on, beside the graphic's own settings.
-    struct Conditions {
-        static Conditions Now(float pixelsPerUnit);
-        bool operator==(const Conditions&) const = default;
-
-        float pixelsPerUnit = 1;
-        int textureRevision = 0;  ///< Grows when glyphs or sprites move within or between textures.
-    };
-
-    void Refresh(const Conditions& conditions);
+    /// Builds the mesh if it is dirty, or was built under other conditions.
+    void Refresh(float scale, int textures);
 
     Color color{1, 1, 1, 1};
     Color tint{1, 1, 1, 1};
@@ -98,7 +93,8 @@ private:
     bool maskable = true;
 
     MeshBuilder built;
-    Conditions builtFor;
+    float pixelsPerUnit = 1;
+    int textureRevision = 0;
     bool isMeshDirty = true;
     uint32_t revision = 0;  ///< Grows with every change that shows.
 };

@@ -52,7 +52,7 @@ protected:
     void DropReferences() override;
 
 private:
-    friend void DescribeCanvasUi();
+    friend void DescribeGraphics();
 
     const Ref<Sprite>& Shown() const { return overrideSprite ? overrideSprite : sprite; }
     bool IsSliced() const;

@@ -61,7 +61,9 @@ protected:
     TextLayout& EditLayout();
 
 private:
-    friend void DescribeCanvasUi();
+    friend void DescribeGraphics();
+
+    Vec2 NaturalExtent(bool wrapped) const;
 
     std::string text;
     Ref<Font> font;

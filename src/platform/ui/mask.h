@@ -12,7 +12,7 @@ public:
     void SetShowGraphic(bool value) { Change(showGraphic, value); }
 
 private:
-    friend void DescribeCanvasUi();
+    friend void DescribeCanvases();
 
     bool showGraphic = true;
 };

@@ -38,6 +38,9 @@ public:
     /// Four vertices (bottom left, top left, top right, bottom right) and the triangles (0, 1, 2) and (2, 3, 0).
     void AddQuad(const Rect& area, Color color, const Rect& uv = kWholeTexture);
 
+    /// Adds all of another mesh, and returns the new vertices.
+    std::span<UiVertex> Append(const MeshBuilder& other);
+
     std::span<UiVertex> Vertices() { return vertices; }
     std::span<const UiVertex> Vertices() const { return vertices; }
     std::span<const uint32_t> Indices() const { return indices; }

@@ -19,7 +19,7 @@ protected:
     void PopulateMesh(MeshBuilder& mesh) override;
 
 private:
-    friend void DescribeCanvasUi();
+    friend void DescribeGraphics();
 
     Ref<Texture> texture;
     Rect uvRect = MeshBuilder::kWholeTexture;

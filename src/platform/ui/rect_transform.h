@@ -13,16 +13,6 @@ class Camera;
 /// Also the index of a vector's component.
 enum Axis { kHorizontal, kVertical };
 
-/// Room along the inside of a rectangle's edges.
-struct Insets {
-    float left = 0;
-    float bottom = 0;
-    float right = 0;
-    float top = 0;
-
-    bool operator==(const Insets&) const = default;
-};
-
 /// The usual anchors, each with the pivot that suits it. An edge stretches along that side of the parent.
 // clang-format off
 enum class AnchorPreset {
@@ -53,6 +43,8 @@ public:
     void SetAnchors(Vec2 min, Vec2 max);
     Vec2 Pivot() const { return pivot; }
     void SetPivot(Vec2 value);
+    /// The preset that has these anchors, if one does.
+    std::optional<AnchorPreset> Preset() const;
     /// Sets anchors and pivot, and clears the size delta along each axis that stretches.
     void SetAnchorPreset(AnchorPreset preset);
 
@@ -72,12 +64,14 @@ public:
     void SetOffsetMax(Vec2 value) { SetOffsets(OffsetMin(), value); }
     void SetOffsets(Vec2 min, Vec2 max);
 
-    /// Stretches over the parent, less the margins.
-    void Fill(Insets margins = {});
+    /// Stretches over the parent, less margins at the left, bottom, right and top.
+    void Fill(Vec4 margins = Vec4(0));
 
     /// In the object's local space, where the pivot is the origin.
     Rect GetRect() const { return rect; }
     Vec2 Size() const { return rect.Size(); }
+    /// Grows whenever `GetRect` changes.
+    uint32_t Revision() const { return revision; }
     /// These keep the anchors.
     void SetSize(Vec2 value);
     void SetSizeAlong(Axis axis, float value);
@@ -89,7 +83,8 @@ public:
     std::array<Vec3, 4> LocalCorners() const;
     std::array<Vec3, 4> WorldCorners() const;
     /// The box around the corners in another object's local space.
-    Rect BoundsIn(const Ref<SceneObject>& space) const;
+    Rect BoundsIn(const Ref<SceneObject>& space) const { return BoundsUnder(space->WorldToLocal()); }
+    Rect BoundsUnder(const Mat4& fromWorld) const;
 
     /// Where the line of sight through a screen point meets the rectangle's plane, inside the rectangle or not. An
     /// empty camera stands for an overlay canvas, whose world is the screen. None when the line misses the plane.
@@ -98,17 +93,19 @@ public:
     bool ContainsScreenPoint(Vec2 screenPoint, const Ref<Camera>& camera) const;
     static Vec2 WorldToScreen(Vec3 worldPoint, const Ref<Camera>& camera);
 
+    void OnAttach() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnObjectChanged(ObjectChange change) override;
 
 private:
-    friend void DescribeCanvasUi();
+    friend void DescribeRectTransform();
 
     Rect ParentArea() const;
     Vec2 AnchorPointIn(const Rect& parent) const;
     void Apply();
     void AnnounceChange();
+    void FollowObject();
 
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
@@ -118,7 +115,7 @@ private:
 
     Rect rect{-50, -50, 100, 100};
     bool isAttached = false;
-    bool isPlacing = false;  ///< It is moving the object itself.
+    uint32_t revision = 0;
 };
 
 }  // namespace Platform

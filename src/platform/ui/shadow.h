@@ -21,7 +21,7 @@ protected:
     virtual std::vector<Vec2> Offsets() const { return {distance}; }
 
 private:
-    friend void DescribeCanvasUi();
+    friend void DescribeGraphics();
 
     Color color{0, 0, 0, 0.5f};
     Vec2 distance{1, -1};

@@ -12,6 +12,8 @@ class UiComponent : public Component {
 public:
     const Ref<RectTransform>& GetRectTransform() const;
 
+    void OnAttach() override { GetRectTransform(); }
+
     /// The rectangle's size or pivot has changed. Called inside the change, while the component is active and enabled.
     virtual void OnRectChanged() {}
 

@@ -7,9 +7,6 @@ namespace Platform {
 
 /// A component whose coming, going and settings bear on the layout around its object.
 class LayoutComponent : public UiComponent {
-public:
-    void OnRectChanged() override { OnSettingChanged(); }
-
 protected:
     /// An override calls these.
     void OnEnable() override { OnSettingChanged(); }

@@ -10,8 +10,9 @@ namespace Platform {
 /// Places the active children of its object, which it anchors to its top left corner.
 class LayoutGroup : public LayoutComponent, public LayoutSource, public LayoutController {
 public:
-    Insets Padding() const { return padding; }
-    void SetPadding(Insets value) { Change(padding, value); }
+    /// Left, bottom, right, top.
+    Vec4 Padding() const { return padding; }
+    void SetPadding(Vec4 value) { Change(padding, value); }
     Alignment ChildAlignment() const { return childAlignment; }
     void SetChildAlignment(Alignment value) { Change(childAlignment, value); }
 
@@ -19,7 +20,7 @@ protected:
     std::vector<Ref<RectTransform>> Members() const;
 
     /// Both sides together.
-    float PaddingAlong(Axis axis) const;
+    float PaddingAlong(Axis axis) const { return padding[axis] + padding[axis + 2]; }
     /// The length inside the padding.
     float Room(Axis axis) const;
     /// Where content of this length begins, from the left or from the top.
@@ -29,7 +30,7 @@ protected:
 private:
     friend void DescribeLayouts();
 
-    Insets padding;
+    Vec4 padding{0, 0, 0, 0};
     Alignment childAlignment = Alignment::TopLeft;
 };
 

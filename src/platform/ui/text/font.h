@@ -35,7 +35,7 @@ struct GlyphPicture {
 };
 
 /// Turns characters into glyphs, and glyphs into parts of one texture. Every length is in ems: fractions of the size.
-class Font : public Asset {
+class Font : public GraphicsAsset {
 public:
     /// The system's Chinese and Latin font.
     static const Ref<Font>& Default();
@@ -45,12 +45,16 @@ public:
     /// What a bold glyph adds to its advance.
     virtual float BoldGrowth() const { return 0; }
 
-    /// From left to right. Control characters give no glyph.
+    /// From left to right. A line feed gives no glyph.
     virtual std::vector<ShapedGlyph> Shape(std::u32string_view text) const = 0;
 
     /// None for a glyph without ink. Valid until `GlyphAtlas::Revision` changes.
     virtual std::optional<GlyphPicture> PictureOf(uint32_t glyph, float pixelSize, FontStyle style) = 0;
     virtual Ref<Texture> GetTexture() const = 0;
+
+protected:
+    /// The id of a glyph that only takes room.
+    static constexpr uint32_t kNoInk = ~0u;
 };
 
 }  // namespace Platform

@@ -13,6 +13,8 @@ public:
     TextMesh();
 
     Bounds WorldBounds() override;
+    /// New glyphs can move those of the canvases, so they are drawn before the canvases are brought up to date.
+    void OnLateUpdate() override { Refresh(); }
 
     std::string text;
     Ref<Font> font;              ///< Empty means the default font.

@@ -32,6 +32,8 @@ public:
     /// Maps the file, so that only the pages in use take memory.
     explicit Typeface(const std::string& path);
 
+    /// No other typeface has had it.
+    int Id() const { return id; }
     FontMetrics Metrics() const;
     bool HasCharacter(char32_t code) const;
 
@@ -48,6 +50,9 @@ private:
 
     void Open(ByteSpan file);
 
+    static inline int lastId = 0;
+
+    int id = ++lastId;
     std::shared_ptr<const void> storage;
     std::unique_ptr<FT_FaceRec_, Release> face;
     std::unique_ptr<hb_font_t, Release> shaper;

@@ -1,0 +1,45 @@
+#include <cstdlib>
+
+#include "platform/render/render_stats.h"
+#include "platform/scene/frame_loop.h"
+#include "support/pixels.h"
+#include "support/ui_scene.h"
+
+using namespace Platform;
+using namespace Testing;
+
+namespace {
+
+thread_local int64_t allocations = 0;
+
+struct StillScreen : PixelTest {
+    StillScreen() : PixelTest(1280, 720) {}
+};
+
+TEST_F(StillScreen, TakesFewDrawsAndRebuildsAndAllocatesNothing) {
+    AddPixelCamera();
+    AddCrowdedScreen(AddRootCanvas()->Node());
+    Shoot();
+    Shoot();
+    EXPECT_GT(CountPixels(kWhite, 0.3f), 150 * 30);
+
+    const RenderStats before = RenderStats::Current();
+    ASSERT_GT(std::exchange(allocations, 0), 0);
+    FrameLoop::Step(0.02);
+    EXPECT_EQ(allocations, 0);
+    const RenderStats& after = RenderStats::Current();
+    EXPECT_THAT(after.drawCalls - before.drawCalls, testing::AllOf(testing::Ge(2), testing::Le(10)));
+    EXPECT_EQ(after.meshUploads, before.meshUploads);
+    EXPECT_EQ(after.textureUploads, before.textureUploads);
+}
+
+}  // namespace
+
+[[gnu::noinline]] void* operator new(size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size)) return memory;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new(size_t size, const std::nothrow_t&) noexcept { return std::malloc(size); }
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept { std::free(memory); }
