@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace Halmora {
+
+/// The id by which the account servers know this installation, in the hall and in the fishing game: 32 hexadecimal
+/// digits, made on first use and kept in the setting "device_uuid".
+std::string GetDeviceUUID();
+
+}  // namespace Halmora
