@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include <fcntl.h>
 #include <fnmatch.h>
+#include <sys/stat.h>
 
 #include "platform/core/error.h"
 #include "platform/core/guid.h"
@@ -72,6 +74,15 @@ bool FolderExists(const Path& folder) {
 
 uint64_t Size(const Path& file) {
     return Attempt("measure", file, [&] { return fs::file_size(file); });
+}
+
+int64_t CreationTime(const Path& file) {
+    struct statx status {};
+    if (statx(AT_FDCWD, file.c_str(), 0, STATX_BTIME | STATX_MTIME, &status) != 0) {
+        throw IoError("Cannot date {}: {}", file.native(), std::generic_category().message(errno));
+    }
+    const statx_timestamp time = status.stx_mask & STATX_BTIME ? status.stx_btime : status.stx_mtime;
+    return time.tv_sec * 1000 + time.tv_nsec / 1'000'000;
 }
 
 Bytes Read(const Path& file) {

@@ -19,6 +19,8 @@ namespace Files {
 bool Exists(const Path& file);
 bool FolderExists(const Path& folder);
 uint64_t Size(const Path& file);
+/// In milliseconds since 1970. Where the file system does not keep it, the time of the last change.
+int64_t CreationTime(const Path& file);
 
 Bytes Read(const Path& file);
 /// Valid UTF-8, without a byte-order mark.

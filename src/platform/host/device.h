@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/bytes.h"
+
+namespace Platform {
+
+enum class Reachability { None, Carrier, LocalNetwork };
+
+/// The handset as the app sees it. On a desktop these are plain values, which a test or a driver sets. Main thread
+/// only.
+struct Device {
+    static Device& Current();
+
+    /// There is no motor, so vibrations are counted.
+    void Vibrate() { ++vibrations; }
+
+    /// Puts a file into an album of the gallery, the folder "Gallery" of the writable data folder, and gives its path.
+    /// Throws when the names would lead out of the gallery, or the file cannot be written.
+    std::string SaveToGallery(ByteSpan content, const std::string& album, const std::string& fileName) const;
+
+    std::string model = "Linux PC";
+    Reachability reachability = Reachability::LocalNetwork;
+    int vibrations = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,67 @@
+#include "framework/core/logging.h"
+
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "framework/core/serialize_data.h"
+#include "platform/core/clock.h"
+#include "platform/core/text.h"
+#include "platform/storage/files.h"
+#include "support/logged.h"
+#include "support/temp_dir.h"
+
+using namespace Platform;
+using namespace VelKit;
+using testing::ElementsAre, testing::EndsWith, testing::HasSubstr, testing::MatchesRegex;
+
+const std::string kTime = R"(\[[0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{3}\])";
+
+TEST(Logging, FormatsOrAppendsItsArgumentsAndNeverFails) {
+    const Testing::Logged logged;
+    VAZizev::Log("silent");
+    VAZizev::IsOutputConsole = true;
+    VAZizev::Log("seat {0} of {1}", 5, "six");
+    VAZizev::Log("seats", 1, true);
+    VAZizev::Log("{0} stays");
+    VAZizev::Log(R"({"a": {0}})", 1);
+    VAZizev::LogError("bad");
+
+    EXPECT_THAT(logged.Infos(), ElementsAre(EndsWith("]seat 5 of six"), EndsWith("]seats1,True"),
+                                            EndsWith("]{0} stays"), EndsWith(R"(]{"a": {0}})")));
+    EXPECT_THAT(logged.Errors(), ElementsAre(MatchesRegex("Error" + kTime + "bad")));
+}
+
+TEST(Logging, KeepsLinesUntilTheFlushAndStartsAFreshFileOnAnotherDay) {
+    const Testing::TempData data;
+    const std::string file = data.writable + "/log.txt";
+    Files::WriteText(file, "earlier\n");
+
+    VAZizev::LogWarning("one");
+    VAZizev::FlushLog();
+    VAZizev::Init();
+    std::jthread([] { VAZizev::Log("two"); }).join();
+    EXPECT_EQ(Files::ReadText(file), "earlier\n");
+    VAZizev::FlushLog();
+    EXPECT_THAT(Files::ReadText(file),
+                MatchesRegex("earlier\n" + kTime + "\\[Warning\\]one\n\n" + kTime + "\\[Info\\]two\n\n"));
+
+    Clock::UseSteppedTime(Files::CreationTime(file) + 36 * 3600 * 1000);
+    VAZizev::Init();
+    EXPECT_EQ(Files::ReadText(file), "");
+}
+
+TEST(SerializeData, StoresBoolsAsIntegersAndOnlyLogsAFailedWrite) {
+    const Testing::TempData data;
+    const Testing::Logged logged;
+    VAZizev::IsOutputConsole = true;
+    SerializeData::SaveBool("on", true);
+    SerializeData::SaveInt("two", 2);
+    SerializeData::SaveFloat("nan", NAN);
+
+    EXPECT_EQ(SerializeData::GetInt("on"), 1);
+    EXPECT_FALSE(SerializeData::GetBool("two", true));
+    EXPECT_TRUE(SerializeData::GetBool("absent", true));
+    EXPECT_EQ(SerializeData::GetFloat("nan", 0.5f), 0.5f);
+    EXPECT_THAT(logged.Errors(), ElementsAre(HasSubstr("SetFloat Exception e: ")));
+}
