@@ -23,6 +23,13 @@ public:
     void Succeed();
     void Fail(std::string reason);
 
+protected:
+    /// For work that can be begun again after it has ended.
+    void Reopen() {
+        isDone = failed = false;
+        errorText.clear();
+    }
+
 private:
     bool isDone = false;
     bool failed = false;

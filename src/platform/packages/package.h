@@ -8,6 +8,7 @@
 #include "platform/packages/downloader.h"
 #include "platform/packages/handles.h"
 #include "platform/packages/package_parameters.h"
+#include "platform/scene/asset.h"
 #include "platform/scene/scene.h"
 
 namespace Platform {

@@ -59,7 +59,7 @@ Ref<Object> ImportTemplate(const AssetFile& file) {
 }
 
 const AssetImporter kTextImporter(typeid(TextAsset), {}, ImportText);
-const AssetImporter kTemplateImporter(typeid(SceneObject), {".json"}, ImportTemplate);
+const AssetImporter kTemplateImporter(typeid(SceneObject), {".template", ".scene"}, ImportTemplate);
 
 }  // namespace
 
@@ -72,6 +72,11 @@ AssetImporter::AssetImporter(const std::type_info& type, std::vector<std::string
 
 bool CanImport(std::string_view path, const Class& type) {
     return BestImporter(path, IsComponent(type) ? Class::Of<SceneObject>() : type) != nullptr;
+}
+
+const Class* ImportedClass(std::string_view path, const Class& type) {
+    const Row* importer = BestImporter(path, type);
+    return importer ? &Class::Of(*importer->type) : nullptr;
 }
 
 Ref<Object> ImportAsset(const AssetFile& file, const Class& type) {

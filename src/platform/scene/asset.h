@@ -52,6 +52,9 @@ struct AssetImporter {
 /// Whether some importer makes that class, or one derived from it, of such a file.
 bool CanImport(std::string_view path, const Class& type);
 
+/// The class that the importer would make; null when none fits.
+const Class* ImportedClass(std::string_view path, const Class& type);
+
 /// The file as an object of that class. Of several importers that fit, the one with the longest extension is used. A
 /// component class is found on the root of the template that the file holds. Throws an error that names the file.
 Ref<Object> ImportAsset(const AssetFile& file, const Class& type);

@@ -69,8 +69,8 @@ struct Templates : testing::Test, AssetSource {
     }
 
     Ref<SceneObject> Read(const std::string& text) {
-        files["ui/Window.json"] = text;
-        return LoadAsset("ui/Window.json", Class::Of<SceneObject>()).As<SceneObject>();
+        files["ui/Window.template"] = text;
+        return LoadAsset("ui/Window.template", Class::Of<SceneObject>()).As<SceneObject>();
     }
 
     OrderedMap<std::string, std::string> files{{"help.txt", "\xEF\xBB\xBFTap"}};
@@ -136,12 +136,12 @@ TEST_F(Templates, NameTheFileAndThePlaceOfAFault) {
         {inChild(R"("components": {"Panel": {"partner": "gone"}})"), R"(no object "gone")"},
         {inChild(R"("components": {"Panel": {"help": "@gone"}})"), "gone is missing"},
         {inChild(R"("colour": 1)"), R"(no "colour")"},
-        {inChild(R"("extends": "ui/Window.json")"), "extends itself"},
+        {inChild(R"("extends": "ui/Window.template")"), "extends itself"},
         {std::string(100'000, '['), ":1:"},
     };
     for (const auto& fault : cases) {
         EXPECT_THAT([&] { Read(fault.first); },
-                    ThrowsMessage<FormatError>(AllOf(HasSubstr("ui/Window.json"), HasSubstr(fault.second))));
+                    ThrowsMessage<FormatError>(AllOf(HasSubstr("ui/Window.template"), HasSubstr(fault.second))));
     }
 }
 

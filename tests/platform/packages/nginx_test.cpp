@@ -1,0 +1,81 @@
+#include "support/nginx.h"
+
+#include <csignal>
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/http_server.h"
+#include "support/test_package.h"
+
+using namespace Platform;
+using namespace Testing;
+
+namespace {
+
+Ref<Package> Connect(const TestPackage& content, const std::string& url, const std::string& version) {
+    const Ref<Package> package = Packages::Create("Hall");
+    EXPECT_TRUE(Completes(package->InitializeAsync(content.HostParameters(url, url))));
+    EXPECT_TRUE(Completes(package->UpdateManifestAsync(version)));
+    return package;
+}
+
+int64_t PeakMegabytes() {
+    const std::string status = Files::ReadText("/proc/self/status");
+    return std::stoll(status.substr(status.find("VmHWM:") + 6)) / 1024;
+}
+
+TEST(PackageFromNginx, SurvivesAKillInMidDownload) {
+    const TempData data;
+    const std::string big = std::string(2'000'000, 'x') + "end";
+    TestPackage content("Hall");
+    const std::string version = content.Write("big.txt", big).Pack().version;
+    const Nginx nginx(content.Remote());
+
+    const pid_t victim = fork();
+    if (victim == 0) {
+        const auto downloader = Connect(content, nginx.Url("/slow"), version)->CreateDownloader();
+        downloader->onProgress = [](int, int, int64_t, int64_t received) {
+            if (received > 0) raise(SIGKILL);
+        };
+        downloader->Begin();
+        _exit(Completes(downloader));
+    }
+    int status = 0;
+    waitpid(victim, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    const Ref<Package> package = Connect(content, nginx.Url("/files"), version);
+    EXPECT_FALSE(package->LoadAssetSync<TextAsset>("big")->Succeeded());
+    const auto load = package->LoadAssetAsync<TextAsset>("big");
+    ASSERT_TRUE(Completes(load)) << load->ErrorText();
+    EXPECT_TRUE(load->AssetAs<TextAsset>()->Text() == big);
+    EXPECT_TRUE(RunPostedUntil([&] { return nginx.Log().find("206 /files/Hall_") != std::string::npos; }));
+}
+
+TEST(PackageFromNginx, StreamsAndChecksOffTheMainThread) {
+    const TempData data;
+    TestPackage content("Hall");
+    for (const char letter : {'a', 'b', 'c', 'd'})
+        content.Write(fmt::format("{}/big.bytes", letter), std::string(50 << 20, letter));
+    const std::string version = content.Pack().version;
+    const Nginx nginx(content.Remote());
+    const Ref<Package> package = Connect(content, nginx.Url("/files"), version);
+
+    std::ofstream("/proc/self/clear_refs") << "5";  // Starts the peak afresh.
+    [[maybe_unused]] const int64_t before = PeakMegabytes();
+    const auto downloader = package->CreateDownloader({.retries = 0});
+    downloader->Begin();
+
+    // No posted work runs meanwhile, so the main thread can have had no part in checking the files.
+    for (int tries = 0; tries < 12'000 && downloader->CurrentCount() < 4; ++tries) usleep(5'000);
+    EXPECT_EQ(package->CreateDownloader()->TotalCount(), 0);
+    EXPECT_TRUE(Completes(downloader));
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    EXPECT_LE(PeakMegabytes() - before, 32);
+#endif
+}
+
+}  // namespace
