@@ -10,8 +10,8 @@ using namespace Platform;
 
 namespace {
 
-/// A screen of 300 images and labels. It lands on a single pixel, so that the time of a software driver's filling,
-/// which is the same on both sides, does not hide the cost of submitting.
+/// A screen of 300 images and labels. It lies beside the view, so that a software driver's filling, which is the same
+/// on both sides, does not hide the cost of submitting.
 struct StillScreen {
     StillScreen() {
         Display::Open({.offScreen = true});
@@ -20,8 +20,10 @@ struct StillScreen {
         Testing::AddCrowdedScreen(canvas->Node());
         Canvas::UpdateAll();
         Gpu::SetTarget(nullptr);
-        Gpu::SetViewport({0, 0, 1, 1});
-        Gpu::SetMatrices(Mat4(1), glm::ortho(0.f, 1280.f, 0.f, 720.f));
+        Gpu::SetMatrices(Mat4(1), glm::ortho(-2000.f, -1000.f, 0.f, 720.f));
+        // The first draw compiles the shader and uploads the buffers.
+        canvas->Batch()->Submit(true);
+        Gpu::ReadPixels(0, 0, 1, 1);
     }
     ~StillScreen() {
         DestroyNow(canvas->Node());
