@@ -20,9 +20,7 @@ function(halmora_code_module target floor)
     add_dependencies(${target} build_id)
     target_link_libraries(${target} PRIVATE halmora_${floor})
     target_precompile_headers(${target} REUSE_FROM halmora_headers)
-    # Otherwise an updated module would share its inline statics with the one that it replaces.
-    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
-    target_link_options(${target} PRIVATE LINKER:--no-undefined)
+    halmora_forbid_undefined(${target})
     # The floors are in the process already, so the module needs no path to them.
     set_target_properties(${target} PROPERTIES PREFIX "" DEFINE_SYMBOL "" SKIP_BUILD_RPATH ON)
 endfunction()

@@ -8,11 +8,8 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 # Every client must place a fish at the same point, so the compiler may not fuse float operations.
 add_compile_options(-ffp-contract=off -fPIC -fno-semantic-interposition -pthread -pipe)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # g++ 12 raises these falsely inside the standard library once it optimises.
-    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
-                        -Wno-stringop-overread -Wno-use-after-free -Wno-free-nonheap-object -fpch-preprocess)
-endif()
+# The standard library of Debian 12 warns of its own std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold)
 
 set(HALMORA_SANITIZERS "" CACHE STRING "The value of -fsanitize, or empty")

@@ -1,16 +1,17 @@
-# Boost.JSON, glm, fmt and the standard library are compiled once for the whole tree. The header holds nothing of
-# our own, so that it never goes stale.
 add_library(halmora_common INTERFACE)
 target_include_directories(halmora_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(halmora_common INTERFACE Boost::json fmt::fmt Threads::Threads)
 # A new vector is zero, and a new matrix or quaternion the identity.
 target_compile_definitions(halmora_common INTERFACE GLM_FORCE_CTOR_INIT)
 
+# What nearly every file includes is compiled once for the whole tree.
 set(HALMORA_HEAVY_HEADERS
     <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <mutex>
     <optional> <set> <span> <string> <string_view> <thread> <unordered_map> <unordered_set> <variant> <vector>
     <boost/describe.hpp> <boost/json/value.hpp> <boost/mp11.hpp> <fmt/format.h> <glm/glm.hpp>
-    <glm/gtc/quaternion.hpp> <tsl/ordered_map.h>)
+    <glm/gtc/quaternion.hpp> <tsl/ordered_map.h>
+    <platform/core/log.h> <platform/core/numbers.h> <platform/core/ordered_map.h>
+    <platform/core/text.h> <platform/core/value.h> <platform/scene/scene_object.h>)
 
 # halmora_precompile(NAME HEADER...): a precompiled header for other targets to reuse.
 function(halmora_precompile name)
@@ -18,8 +19,9 @@ function(halmora_precompile name)
     add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
     target_link_libraries(${name} PRIVATE halmora_common)
     target_precompile_headers(${name} PRIVATE ${ARGN})
-    # The compiler's output differs from run to run, so ccache is told to know it by what went into it.
-    file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum CONTENT "${ARGN} ${Boost_VERSION} ${fmt_VERSION}")
+    # The result holds this checkout's paths, so it is not cached; ccache knows it by the headers that went into it.
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
+    file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum CONTENT "${ARGN}")
 endfunction()
 halmora_precompile(halmora_headers ${HALMORA_HEAVY_HEADERS})
 
@@ -32,6 +34,13 @@ function(halmora_sources target folder)
     set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
 endfunction()
 
+# halmora_forbid_undefined(TARGET). A sanitizer's own functions are in the program, so there the check cannot be made.
+function(halmora_forbid_undefined target)
+    if(NOT HALMORA_SANITIZERS)
+        target_link_options(${target} PRIVATE LINKER:--no-undefined)
+    endif()
+endfunction()
+
 # halmora_floors(NAME...): a shared library halmora_NAME for each folder. It links the floors before it and may leave
 # no symbol undefined, so that a call upward fails to link.
 function(halmora_floors)
@@ -41,7 +50,8 @@ function(halmora_floors)
         halmora_sources(halmora_${floor} ${floor})
         target_link_libraries(halmora_${floor} PUBLIC ${below})
         # A floor may be reached only by name, through its class descriptions, so the linker must not drop it.
-        target_link_options(halmora_${floor} PRIVATE LINKER:--no-undefined INTERFACE LINKER:--no-as-needed)
+        target_link_options(halmora_${floor} INTERFACE LINKER:--no-as-needed)
+        halmora_forbid_undefined(halmora_${floor})
         set(below halmora_${floor})
     endforeach()
 endfunction()

@@ -19,8 +19,7 @@
 /// A routine runs at once up to its first wait, and ends for good with its owner, whose memory it keeps alive while
 /// it runs a step. What it lets escape is logged, and ends only that routine.
 ///
-/// Two traps. A lambda with captures must not itself be a routine, since its captures die before it resumes. And
-/// g++ 12 mishandles by-value captures and braced temporaries written inside a `co_await` expression: name them first.
+/// A lambda with captures must not itself be a routine, since its captures die before it resumes.
 namespace Platform {
 
 class RoutineRun;
