@@ -1,7 +1,5 @@
 #include "platform/script/lua_class.h"
 
-#include <boost/container/small_vector.hpp>
-
 namespace Platform {
 namespace {
 
@@ -9,22 +7,20 @@ namespace {
 constexpr std::string_view kIndexMaker = R"(
     local methods, read = ...
     return function(self, key)
-        local method = methods[key]
-        if method then return method end
-        return (read(self, key))
+        return methods[key] or read(self, key)
     end)";
 
-/// What a script passed, from some index on.
-class Arguments {
-public:
-    Arguments(LuaVm& vm, lua_State* L, int first) {
-        for (const int last = lua_gettop(L); first <= last; ++first) values.push_back(vm.Read(L, first));
+/// Calls `use` with what a script passed, from some index on. The usual counts are read straight into their place.
+template <class Use>
+Value WithArguments(LuaVm& vm, lua_State* L, int first, const Use& use) {
+    const int last = lua_gettop(L);
+    switch (last - first + 1) {
+        case 0: return use({});
+        case 1: return use({vm.Read(L, first)});
+        case 2: return use({vm.Read(L, first), vm.Read(L, last)});
+        default: return use(vm.ReadAll(L, first));
     }
-    operator Args() const { return std::span<const Value>(values.data(), values.size()); }
-
-private:
-    boost::container::small_vector<Value, 6> values;
-};
+}
 
 template <class T>
 T& Upvalue(lua_State* L) {
@@ -39,12 +35,19 @@ void PushClosure(lua_State* L, lua_CFunction function, void* upvalue) {
 /// The key of an indexing, when it can name a member.
 const char* MemberName(lua_State* L) { return lua_type(L, 2) == LUA_TSTRING ? lua_tostring(L, 2) : nullptr; }
 
+bool IsInstance(const LuaBox* box, const Class& of) {
+    return box && (box->instanceOf == &of || (box->instanceOf && box->instanceOf->DerivesFrom(of)));
+}
+
+[[gnu::noinline]] const Method& ChooseAmong(const std::vector<const Method*>& overloads, Args arguments) {
+    if (const Method* best = Class::Choose(overloads, arguments)) return *best;
+    const Method& first = *overloads.front();
+    throw TypeError("No overload of {}.{} takes these {} arguments", first.owner->Name(), first.name, arguments.size());
+}
+
 /// A method without rivals is not scored: converting its arguments gives the better error.
 const Method& Choose(const std::vector<const Method*>& overloads, Args arguments) {
-    const Method* first = overloads.front();
-    if (const Method* best = overloads.size() == 1 ? first : Class::Choose(overloads, arguments)) return *best;
-    throw TypeError("No overload of {}.{} takes these {} arguments", first->owner->Name(), first->name,
-                    arguments.size());
+    return overloads.size() == 1 ? *overloads.front() : ChooseAmong(overloads, arguments);
 }
 
 }  // namespace
@@ -128,24 +131,24 @@ int LuaClass::Dispatch(lua_State* L) {
     return self.vm.Serve(L, [&] { return (self.*Metamethod)(L, Require(LuaBox::At(L, 1), "The host object")); });
 }
 
-int LuaClass::CallMethod(lua_State* L) {
+[[gnu::flatten]] int LuaClass::CallMethod(lua_State* L) {
     const auto& overloads = Upvalue<Overloads>(L);
-    LuaVm& vm = overloads.owner.vm;
+    LuaVm& vm = overloads.vm;
     return vm.Serve(L, [&] {
-        if (const LuaBox* self = LuaBox::At(L, 1); !overloads.ofInstance.empty() && overloads.owner.IsInstance(self)) {
-            const Arguments arguments(vm, L, 2);
-            const Method& method = Choose(overloads.ofInstance, arguments);
-            vm.Push(L, self->object ? method.CallAt(self->object, arguments) : method.Call(self->value, arguments));
-            return method.result->kind == Type::Kind::Void ? 0 : 1;
+        const LuaBox* self = overloads.ofInstance.empty() ? nullptr : LuaBox::At(L, 1);
+        const bool hasSelf = IsInstance(self, overloads.owner);
+        if (!hasSelf && overloads.ofClass.empty()) {
+            throw TypeError("{0}:{1} needs a {0} before the colon", overloads.owner.Name(), overloads.ofInstance[0]->name);
         }
-        if (overloads.ofClass.empty()) {
-            throw TypeError("{0}:{1} needs a {0} before the colon", overloads.owner.Name(),
-                            overloads.ofInstance[0]->name);
-        }
-        const Arguments arguments(vm, L, 1);
-        const Method& method = Choose(overloads.ofClass, arguments);
-        vm.Push(L, method.CallAt(nullptr, arguments));
-        return method.result->kind == Type::Kind::Void ? 0 : 1;
+        const Method* method = nullptr;
+        const Value result = WithArguments(vm, L, hasSelf ? 2 : 1, [&](Args arguments) {
+            method = &Choose(hasSelf ? overloads.ofInstance : overloads.ofClass, arguments);
+            if (hasSelf && self->object) return method->CallAt(self->object, arguments);
+            return hasSelf ? method->Call(self->value, arguments) : method->CallAt(nullptr, arguments);
+        });
+        if (method->result->kind == Type::Kind::Void) return 0;
+        vm.Push(L, result);
+        return 1;
     });
 }
 
@@ -175,7 +178,7 @@ int LuaClass::WriteMember(lua_State* L, LuaBox& self) {
     } else if (const auto* foreign = self.value.Peek<Ref<ScriptObject>>()) {
         (*foreign)->Set(vm.Read(L, 2), vm.Read(L, 3));
     } else if (!setItem.empty()) {
-        const Arguments arguments(vm, L, 2);
+        const Value::Array arguments = vm.ReadAll(L, 2);
         Choose(setItem, arguments).Call(self.value, arguments);
     } else {
         throw KeyError("{} has no field \"{}\"", Name(), vm.Read(L, 2).ToString());
@@ -184,7 +187,7 @@ int LuaClass::WriteMember(lua_State* L, LuaBox& self) {
 }
 
 int LuaClass::CallOrConstruct(lua_State* L, LuaBox& self) {
-    const Arguments arguments(vm, L, 2);
+    const Value::Array arguments = vm.ReadAll(L, 2);
     if (self.isClass && description) return vm.PushAll(L, {description->Create(arguments)});
     return vm.PushAll(L, self.value.As<Callable&>().Call(arguments));
 }
@@ -221,17 +224,13 @@ bool LuaClass::PushMethod(lua_State* L) {
     const auto found = name && description ? description->FindMethods(name) : std::vector<const Method*>();
     if (found.empty()) return false;
 
-    Overloads& overloads = methods.emplace_back(*this);
+    Overloads& overloads = methods.emplace_back(vm, *description);
     for (const Method* method : found) (method->isStatic ? overloads.ofClass : overloads.ofInstance).push_back(method);
     lua_rawgeti(L, LUA_REGISTRYINDEX, methodsSlot);
     PushClosure(L, &CallMethod, &overloads);
     lua_pushvalue(L, -1);
     lua_setfield(L, -3, name);
     return true;
-}
-
-bool LuaClass::IsInstance(const LuaBox* box) const {
-    return box && box->instanceOf && (box->instanceOf == description || box->instanceOf->DerivesFrom(*description));
 }
 
 std::string_view LuaClass::Name() const { return description ? std::string_view(description->Name()) : "record"; }

@@ -23,7 +23,8 @@ public:
 private:
     /// The methods of one name.
     struct Overloads {
-        LuaClass& owner;
+        LuaVm& vm;
+        const Class& owner;
         std::vector<const Method*> ofInstance;
         std::vector<const Method*> ofClass;
     };
@@ -42,7 +43,6 @@ private:
 
     const Field* FindField(lua_State* L) const;
     bool PushMethod(lua_State* L);
-    bool IsInstance(const LuaBox* box) const;
     std::string_view Name() const;
 
     LuaVm& vm;

@@ -9,7 +9,6 @@ namespace {
 
 // Lua and cjson write 14 digits of a number, so a longer integer would change on its way into a text.
 constexpr int64_t kLongestPlainInteger = 99'999'999'999'999;
-constexpr double kLargestExactInteger = 0x1p53;
 
 struct VectorType {
     const char* name;
@@ -23,14 +22,6 @@ constexpr std::array<VectorType, 6> kVectorTypes{{{"Vector2", 2, {"x", "y"}},
                                                   {"Quaternion", 4, {"x", "y", "z", "w"}},
                                                   {"Color", 4, {"r", "g", "b", "a"}},
                                                   {"Rect", 4, {"x", "y", "width", "height"}}}};
-
-Value FromNumber(double number) {
-    if (!(std::abs(number) <= kLargestExactInteger)) return number;
-    const auto whole = static_cast<int64_t>(number);
-    if (static_cast<double>(whole) != number) return number;
-    if (std::in_range<int32_t>(whole)) return static_cast<int32_t>(whole);
-    return whole;
-}
 
 }  // namespace
 
@@ -53,7 +44,7 @@ void LuaVm::MakeValueTables(lua_State* L) {
     lua_setmetatable(L, -2);
 }
 
-void LuaVm::Push(lua_State* L, const Value& value) {
+void LuaVm::PushAny(lua_State* L, const Value& value) {
     using Kind = Value::Kind;
     switch (value.GetKind()) {
         case Kind::None: return lua_pushnil(L);
@@ -84,6 +75,14 @@ int LuaVm::PushAll(lua_State* L, Args values) {
     luaL_checkstack(L, count + LUA_MINSTACK, "too many values");
     for (const Value& value : values) Push(L, value);
     return count;
+}
+
+Value::Array LuaVm::ReadAll(lua_State* L, int first) {
+    const int last = lua_gettop(L);
+    Value::Array values;
+    values.reserve(last - first + 1);
+    for (int index = first; index <= last; ++index) values.push_back(Read(L, index));
+    return values;
 }
 
 /// Equal long integers share one box, so that they compare equal and serve as table keys.
@@ -149,9 +148,8 @@ void LuaVm::PushInstance(lua_State* L, const Value& value, const void* identity)
     lua_remove(L, -2);
 }
 
-Value LuaVm::Read(lua_State* L, int index) {
-    switch (lua_type(L, index)) {
-        case LUA_TNUMBER: return FromNumber(lua_tonumber(L, index));
+Value LuaVm::ReadOther(lua_State* L, int index, int type) {
+    switch (type) {
         case LUA_TBOOLEAN: return lua_toboolean(L, index) != 0;
         case LUA_TSTRING: {
             size_t size = 0;

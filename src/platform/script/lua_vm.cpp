@@ -79,9 +79,7 @@ Value::Array LuaVm::CallTop(lua_State* L, Args arguments) {
     const int first = lua_gettop(L);
     lua_call(L, PushAll(L, arguments), LUA_MULTRET);
     luaL_checkstack(L, LUA_MINSTACK, "too many results");
-    Value::Array results;
-    for (int index = first; index <= lua_gettop(L); ++index) results.push_back(Read(L, index));
-    return results;
+    return ReadAll(L, first);
 }
 
 Value LuaVm::Intern(lua_State* L, int index) {

@@ -36,9 +36,19 @@ public:
         return lua_error(L);
     }
 
-    void Push(lua_State* L, const Value& value);
+    // Most of what crosses is a number, so that case is inline.
+    void Push(lua_State* L, const Value& value) {
+        if (const auto* number = value.Peek<int32_t>()) return lua_pushnumber(L, *number);
+        PushAny(L, value);
+    }
+    Value Read(lua_State* L, int index) {
+        const int type = lua_type(L, index);
+        return type == LUA_TNUMBER ? FromNumber(lua_tonumber(L, index)) : ReadOther(L, index, type);
+    }
+
     int PushAll(lua_State* L, Args values);
-    Value Read(lua_State* L, int index);
+    /// From that index to the top.
+    Value::Array ReadAll(lua_State* L, int first);
     /// Calls the value on top of the stack, and returns all its results.
     Value::Array CallTop(lua_State* L, Args arguments);
 
@@ -72,11 +82,20 @@ private:
     void RunErased(ErasedWork call, const void* work);
     void FreeIfIdle();
 
+    /// A whole number becomes an integer, as far as a double holds those exactly.
+    static Value FromNumber(double number) {
+        const double size = std::abs(number);
+        if (size <= INT32_MAX && static_cast<int32_t>(number) == number) return static_cast<int32_t>(number);
+        return size <= 0x1p53 && std::trunc(number) == number ? Value(static_cast<int64_t>(number)) : Value(number);
+    }
+
     void MakeValueTables(lua_State* L);
+    void PushAny(lua_State* L, const Value& value);
     void PushInteger(lua_State* L, int64_t number);
     void PushVector(lua_State* L, const VectorValue& vector);
     void PushArray(lua_State* L, const Value::Array& items);
     void PushInstance(lua_State* L, const Value& value, const void* identity);
+    Value ReadOther(lua_State* L, int index, int type);
     std::optional<VectorValue> ReadVector(lua_State* L, int index);
     Value Intern(lua_State* L, int index);
 
