@@ -138,7 +138,8 @@ int LuaClass::Dispatch(lua_State* L) {
         const LuaBox* self = overloads.ofInstance.empty() ? nullptr : LuaBox::At(L, 1);
         const bool hasSelf = IsInstance(self, overloads.owner);
         if (!hasSelf && overloads.ofClass.empty()) {
-            throw TypeError("{0}:{1} needs a {0} before the colon", overloads.owner.Name(), overloads.ofInstance[0]->name);
+            throw TypeError("{0}:{1} needs a {0} before the colon", overloads.owner.Name(),
+                            overloads.ofInstance[0]->name);
         }
         const Method* method = nullptr;
         const Value result = WithArguments(vm, L, hasSelf ? 2 : 1, [&](Args arguments) {

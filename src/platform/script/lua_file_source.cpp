@@ -1,6 +1,7 @@
 #include "platform/script/lua_file_source.h"
 
 #include "platform/core/text.h"
+#include "platform/packages/resources.h"
 #include "platform/storage/files.h"
 
 namespace Platform {
@@ -38,6 +39,11 @@ std::string LuaFileSource::FindFileError(const std::string& fileName) {
 
 std::string LuaFileSource::WithExtension(const std::string& fileName) {
     return fileName.ends_with(".lua") ? fileName : fileName + ".lua";
+}
+
+std::optional<Bytes> LuaResourceLoader::ReadFile(const std::string& fileName) {
+    if (auto bytes = LuaFileSource::ReadFile(fileName)) return bytes;
+    return Resources::Source().ReadFile("Lua/" + WithExtension(fileName));
 }
 
 }  // namespace Platform

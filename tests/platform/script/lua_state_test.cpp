@@ -1,6 +1,8 @@
 #include "lua_fixture.h"
 #include "platform/core/describe.h"
 #include "platform/script/lua_pump.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "support/frames.h"
 #include "support/logged.h"
 #include "support/temp_dir.h"
@@ -46,6 +48,13 @@ TEST_F(LuaStates, LoadScriptsOnlyFromTheirFileSource) {
     EXPECT_THROW(lua->DoFile("../Init.lua"), ScriptError);
     lua->FileSource()->beZip = true;
     EXPECT_THROW(lua->DoFile("Init.lua"), ScriptError);
+}
+
+TEST_F(LuaStates, ReadBuiltInScriptsThroughTheResourceLoader) {
+    const Testing::TempData data(Testing::TempData::ReadOnly::Empty);
+    Files::WriteText(Path(Folders::ReadOnly()) / "Resources/Lua/Data/Game.lua", "return 'built in'");
+    lua->SetFileSource(Make<LuaResourceLoader>());
+    EXPECT_EQ(lua->Require("Data.Game").ToString(), "built in");
 }
 
 TEST_F(LuaStates, OfferJsonAndTheSocketCores) {
