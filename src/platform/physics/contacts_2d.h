@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "platform/physics/collider_2d.h"
+
+namespace Platform {
+
+/// Collects contacts while the world steps, when nothing may change, and tells the handlers afterwards.
+class Contacts2D final : public b2ContactListener {
+public:
+    void Deliver();
+
+private:
+    struct Notice {
+        bool begins;
+        Ref<Collider2D> first, second;
+        Vec2 point, normal;
+    };
+
+    void BeginContact(b2Contact* contact) override { Count(*contact, 1); }
+    void EndContact(b2Contact* contact) override { Count(*contact, -1); }
+    void Count(b2Contact& contact, int change);
+
+    /// A collider is several fixtures, but touches another only once.
+    std::map<std::pair<Collider2D*, Collider2D*>, int> touching;
+    std::vector<Notice> notices;
+};
+
+}  // namespace Platform
