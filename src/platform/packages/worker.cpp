@@ -6,6 +6,7 @@
 
 #include "platform/core/lasting.h"
 #include "platform/core/main_thread.h"
+#include "platform/crypto/digest.h"
 
 namespace Platform {
 namespace {
@@ -24,6 +25,12 @@ std::list<Worker>& Running() {
 void StopAll() {
     for (Worker& worker : Running()) worker.stop.request_stop();
     for (Worker& worker : Running()) worker.thread.join();
+}
+
+/// Exit handlers run last to first. The digest library adds its own on first use, and must outlast the workers.
+int StopAllAtExit() {
+    Sha256({});
+    return std::atexit(StopAll);
 }
 
 std::optional<std::string> FailureOf(const std::function<void(std::stop_token)>& work, std::stop_token stop) {
@@ -45,7 +52,7 @@ void Retire(std::list<Worker>::iterator worker, const std::optional<std::string>
 }  // namespace
 
 void StartWorker(std::stop_source stop, std::function<void(std::stop_token)> work, WorkerReport report) {
-    [[maybe_unused]] static const int registered = std::atexit(StopAll);
+    [[maybe_unused]] static const int registered = StopAllAtExit();
 
     const auto worker = Running().insert(Running().end(), {stop, std::move(report)});
     worker->thread = std::thread([worker, token = stop.get_token(), work = std::move(work)] {
