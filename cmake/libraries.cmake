@@ -11,6 +11,7 @@ pkg_check_modules(Wrapped REQUIRED IMPORTED_TARGET
     sdl2 glesv2 egl freetype2 harfbuzz libunibreak libpng libjpeg
     openal sndfile
     luajit
+    tinygltf
     libcurl libcrypto zlib libzip)
 
 # Plays the servers, in the development server and in tests.

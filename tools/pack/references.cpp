@@ -98,7 +98,7 @@ private:
         } else if (const auto* items = json.if_array()) {
             for (const Json& item : *items) Scan(item);
         } else if (const auto* text = json.if_string(); text && text->starts_with('@')) {
-            const std::string_view location = text->subview(1);
+            const std::string_view location = text->subview(1, text->find('#') - 1);  // A part lies in its whole.
             if (!Find(location, nullptr)) throw KeyError("There is no asset \"{}\"", location);
         }
     }

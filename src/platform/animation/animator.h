@@ -5,9 +5,11 @@
 
 #include "platform/animation/animated.h"
 #include "platform/animation/animator_controller.h"
-#include "platform/animation/bound_clip.h"
+#include "platform/scene/scene_object.h"
 
 namespace Platform {
+
+class StateMachine;
 
 /// Runs a controller's state machine over its object and those below it. Later layers are laid over earlier ones.
 ///
@@ -57,16 +59,16 @@ protected:
 private:
     friend void DescribeAnimators();
 
-    struct Machine;
-
     /// Made on first use; null without a controller.
-    std::shared_ptr<Machine> Running();
+    std::shared_ptr<StateMachine> Running();
     void Enter(std::string_view state, int layer, std::optional<float> normalizedTime, float fadeSeconds);
+    /// Null, after a warning, when there is none.
+    double* FindParameter(std::string_view name);
     double Get(std::string_view name);
     void Set(std::string_view name, double value);
 
     Ref<AnimatorController> controller;
-    std::shared_ptr<Machine> machine;
+    std::shared_ptr<StateMachine> machine;
 };
 
 }  // namespace Platform

@@ -1,5 +1,6 @@
 #include "platform/core/describe.h"
 #include "platform/scene/asset.h"
+#include "platform/scene/compound_asset.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/scene.h"
 
@@ -130,6 +131,7 @@ void DescribeScene() {
     Describe<RoutineHandle>("RoutineHandle")
         .Property("isRunning", &RoutineHandle::IsRunning)
         .Method("Stop", &RoutineHandle::Stop);
+    Describe<CompoundAsset>("CompoundAsset");
     Describe<TextAsset>("TextAsset")
         .State("name", &TextAsset::name)
         .Property("bytes", [](TextAsset& self) { return ByteSpan(self.bytes); })

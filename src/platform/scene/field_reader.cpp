@@ -3,6 +3,7 @@
 #include "platform/core/color_text.h"
 #include "platform/core/numbers.h"
 #include "platform/core/views.h"
+#include "platform/scene/compound_asset.h"
 #include "platform/scene/template.h"
 
 namespace Platform {
@@ -49,6 +50,14 @@ Ref<Component> ComponentByKey(const SceneObject& object, std::string_view key) {
         if (type && type->IsInstance(*component) && --remaining == 0) return component;
     }
     throw KeyError("\"{}\" has no {}", object.Path(), key);
+}
+
+Ref<Object> LoadAssetOrPart(AssetSource& source, std::string_view location, const Class& type) {
+    const size_t mark = location.find('#');
+    if (mark == location.npos) return source.LoadAsset(location, type);
+    // A source that only checks references gives no object.
+    const auto whole = source.LoadAsset(location.substr(0, mark), Class::Of<CompoundAsset>()).As<CompoundAsset>();
+    return whole ? whole->Part(location.substr(mark + 1), type) : nullptr;
 }
 
 }  // namespace
@@ -117,7 +126,7 @@ Value FieldReader::ReadMap(const Json& json, const Type& type) const {
 }
 
 Value FieldReader::ReadReference(std::string_view text, const Class& type) const {
-    if (text.starts_with('@')) return Require(source, "A source of assets").LoadAsset(text.substr(1), type);
+    if (text.starts_with('@')) return LoadAssetOrPart(Require(source, "A source of assets"), text.substr(1), type);
 
     const size_t colon = text.find(':');
     const Ref<SceneObject> object = FindNearest(text.substr(0, colon));

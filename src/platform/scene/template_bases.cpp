@@ -1,5 +1,8 @@
 #include "platform/scene/template_bases.h"
 
+#include "platform/core/lasting.h"
+#include "platform/core/ordered_map.h"
+
 namespace Platform {
 
 namespace {
@@ -7,6 +10,11 @@ namespace {
 // Templates that extend each other in a ring, or each extend the next many times over, must end in an error.
 constexpr int kMaxDepth = 128;
 constexpr int kMaxNodes = 50'000;
+
+OrderedMap<std::string, TemplateFormat::Translate>& Translators() {
+    static Lasting<OrderedMap<std::string, TemplateFormat::Translate>> byExtension;
+    return *byExtension;
+}
 
 void MergeNode(JsonObject& base, const JsonObject& changes);
 
@@ -76,6 +84,9 @@ private:
     Json ReadBase(const std::string& location) const {
         const std::optional<Bytes> file = source ? source->ReadFile(location) : std::nullopt;
         if (!file) throw KeyError("there is no template \"{}\" to extend", location);
+        for (const auto& [extension, translate] : Translators()) {
+            if (location.ends_with(extension)) return translate({location, *file, *source});
+        }
         return ParseJson(AsChars(*file), location);
     }
 
@@ -84,6 +95,10 @@ private:
 };
 
 }  // namespace
+
+TemplateFormat::TemplateFormat(std::vector<std::string> extensions, Translate translate) {
+    for (std::string& extension : extensions) Translators()[std::move(extension)] = translate;
+}
 
 JsonObject ExpandBases(const Json& document, AssetSource* source) { return Expander(source).Expand(document, 0); }
 

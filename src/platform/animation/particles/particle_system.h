@@ -5,6 +5,7 @@
 
 #include "platform/animation/animated.h"
 #include "platform/animation/curve.h"
+#include "platform/animation/square.h"
 #include "platform/scene/scene_object.h"
 
 namespace Platform {
@@ -63,9 +64,11 @@ public:
     /// Maps the simulation space to the world.
     Mat4 SimulationToWorld() const { return worldSpace ? Mat4(1) : Node()->LocalToWorld(); }
 
-    /// What is drawn of a particle, at its age.
+    /// A particle's size at its age.
     float SizeOf(const Particle& particle) const;
-    Color ColorOf(const Particle& particle) const;
+    /// What is drawn of a particle. `toSpace` maps the simulation space to that of the corners, in which `right` and
+    /// `up` are the unit axes of the square's plane.
+    Square SquareOf(const Particle& particle, const Mat4& toSpace, Vec3 right, Vec3 up) const;
 
     /// The renderer on its object, which is added if there is none.
     Ref<ParticleRenderer> GetRenderer();
@@ -109,9 +112,10 @@ public:
 private:
     template <class Action>
     void ForEachSystem(bool withChildren, Action action);
+    Color ColorOf(const Particle& particle) const;
     void Begin();
     void EmitOver(float seconds);
-    void Spawn(float age);
+    void Spawn(int count, float age);
     void Move(Particle& particle, float seconds, float unit) const;
     /// The length of one of the object's units in the simulation space.
     float Unit() const;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <array>
-
 #include "platform/animation/animated.h"
 #include "platform/animation/playhead.h"
 #include "platform/animation/skeleton/skeleton.h"
+#include "platform/animation/square.h"
 #include "platform/core/delegate.h"
 
 namespace Platform {
@@ -43,20 +42,15 @@ public:
     float timeScale = 1;
 
 protected:
-    /// A piece of the picture in its place, with corners clockwise from the bottom left.
-    struct Piece {
-        std::array<Vec2, 4> corners;
-        std::array<Vec2, 4> uv;
-        Color color;
-    };
-
     ~SkeletonPlayer() = default;
 
     virtual Component& Self() = 0;
     virtual void OnPoseChanged() = 0;
 
     /// The current pose, from back to front.
-    std::vector<Piece> Pieces() const;
+    std::vector<Square> Pieces() const;
+    /// For the end of the component's life.
+    void DropTracks();
 
 private:
     std::vector<Ref<TrackEntry>> tracks;

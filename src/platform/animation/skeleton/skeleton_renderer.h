@@ -25,6 +25,7 @@ protected:
 
 private:
     const Ref<Mesh>& PosedMesh();
+    Mat4 PixelsToWorld() const;
 
     Ref<Mesh> mesh = Make<Mesh>();
     bool isStale = true;

@@ -1,0 +1,123 @@
+#include "platform/animation/model/model.h"
+
+#include "platform/animation/animator.h"
+#include "platform/animation/model/skinned_mesh_renderer.h"
+#include "platform/core/text.h"
+#include "platform/crypto/base64.h"
+#include "stage.h"
+#include "support/pixels.h"
+#include "support/test_package.h"
+
+using namespace Platform;
+using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+/// A red bar, 20 by 10 and 2 towards the viewer, whose right end follows an elbow at x = 10. "bend" turns the elbow by
+/// a right angle in a second.
+std::string Arm() {
+    const float half = std::sqrt(0.5f);
+    const std::vector<std::vector<float>> arrays{
+        {0, 0, 2, 20, 0, 2, 20, 10, 2, 0, 10, 2},
+        {0, 1, 2, 2, 3, 0},
+        {0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0},
+        {1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 0},
+        {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -10, 0, -1, 1},
+        {0, 1},
+        {0, 0, 0, 1, 0, 0, -half, -half}};
+    const std::pair<std::string_view, int> shapes[] = {{"VEC3", 4}, {"SCALAR", 6}, {"VEC4", 4}, {"VEC4", 4},
+                                                       {"MAT4", 2}, {"SCALAR", 2}, {"VEC4", 2}};
+    Bytes buffer;
+    std::vector<std::string> accessors;
+    for (size_t i = 0; i < arrays.size(); ++i) {
+        accessors.push_back(
+            fmt::format(R"({{"bufferView": 0, "byteOffset": {}, "componentType": 5126, "type": "{}", "count": {}}})",
+                        buffer.size(), shapes[i].first, shapes[i].second));
+        const auto* bytes = reinterpret_cast<const uint8_t*>(arrays[i].data());
+        buffer.insert(buffer.end(), bytes, bytes + arrays[i].size() * sizeof(float));
+    }
+    return fmt::format(R"({{"buffers": [{{"byteLength": {0}, "uri": "data:application/octet-stream;base64,{1}"}}],
+                           "bufferViews": [{{"buffer": 0, "byteLength": {0}}}], "accessors": [{2}], )",
+                       buffer.size(), ToBase64(buffer), Join(accessors, ",")) +
+           R"("asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 2]}],
+        "nodes": [{"name": "shoulder", "children": [1]}, {"name": "elbow", "translation": [10, 0, 1]},
+                  {"name": "skin", "mesh": 0, "skin": 0}],
+        "skins": [{"joints": [0, 1], "inverseBindMatrices": 4}],
+        "materials": [{"name": "red", "pbrMetallicRoughness": {"baseColorFactor": [1, 0, 0, 1]}}],
+        "meshes": [{"primitives": [
+            {"attributes": {"POSITION": 0, "JOINTS_0": 2, "WEIGHTS_0": 3}, "indices": 1, "material": 0}]}],
+        "animations": [{"name": "bend", "samplers": [{"input": 5, "output": 6}],
+                        "channels": [{"sampler": 0, "target": {"node": 1, "path": "rotation"}}]}]})";
+}
+
+class Models : public PixelTest {
+protected:
+    Ref<SceneObject> MakeArm() {
+        content.Write("Assets/arm.gltf", Arm())
+            .Write("Assets/arm.animator", R"({"states": [{"name": "wave", "clip": "@Assets/arm.gltf#bend"}]})")
+            .Write("Assets/Arm.template", R"({"extends": "Assets/arm.gltf", "position": [20, 20, 0],
+                "components": {"Animator": {"controller": "@Assets/arm.animator", "speed": 0}}})");
+        return Instantiate(content.Open()->LoadAssetSync<SceneObject>("Assets/Arm.template")->AssetAs<SceneObject>());
+    }
+
+    TestPackage content{"Test"};
+};
+
+TEST_F(Models, BakeThePoseOfTheirOwnBones) {
+    const auto arm = MakeArm();
+    const auto skin = arm->GetComponentInChildren<SkinnedMeshRenderer>();
+    arm->GetComponent<Animator>()->speed = 1;
+    arm->GetComponent<Animator>()->Advance(0.5f);
+    EXPECT_THAT(arm->Get("shoulder/elbow")->LocalEulerAngles(), IsAt(0, 0, 45));
+    arm->GetComponent<Animator>()->Advance(0.5f);
+
+    const auto baked = Make<Mesh>();
+    skin->BakeMesh(baked);
+    EXPECT_THAT(baked->Data().positions,
+                ElementsAre(IsAt(0, 0, -2), IsAt(10, 10, -2), IsAt(10, 10, -2), IsAt(0, 10, -2)));
+    EXPECT_THAT(baked->Data().normals[0], IsAt(0, 0, -1));
+    EXPECT_THAT(skin->WorldBounds().Min(), IsAt(20, 20, -2));
+    EXPECT_THAT(skin->WorldBounds().Max(), IsAt(40, 30, -2));
+}
+
+TEST_F(Models, AreDrawnFromTheFrontInTheirPose) {
+    AddPixelCamera();
+    Atmosphere::Current().ambientLight = kWhite;
+    const auto arm = MakeArm();
+    Shoot();
+    EXPECT_EQ(CountPixels(kRed), 200);
+
+    arm->Get("shoulder/elbow")->SetLocalPosition({30, 0, -1});
+    Shoot();
+    EXPECT_THAT(PixelAt(52, 21), IsColor(kRed));
+    EXPECT_NEAR(CountPixels(kRed), 350, 6);
+}
+
+TEST(BrokenModels, AreRefusedByName) {
+    struct NoOthers : AssetSource {
+        Ref<Object> LoadAsset(std::string_view, const Class&) override { return {}; }
+        std::optional<Bytes> ReadFile(std::string_view) override { return {}; }
+    } source;
+    const std::pair<std::string_view, std::string_view> damages[] = {
+        {R"("count": 6)", R"("count": 6000)"},
+        {R"("indices": 1)", R"("indices": 99)"},
+        {R"("joints": [0, 1])", R"("joints": [0])"},
+        {R"("translation")", R"("children": [0], "translation")"},
+        {R"("POSITION": 0)", R"("POSITION": 5)"},
+        {"data:application/octet-stream;base64,", "/etc/passwd#"},
+        {R"("asset")", "asset"}};
+    for (const auto& [sound, damaged] : damages) {
+        const std::string text = Replace(Arm(), sound, damaged);
+        EXPECT_THAT(
+            [&] {
+                ImportAsset({"Assets/bad.gltf", AsBytes(text), source}, Class::Of<Model>());
+            },
+            ThrowsMessage<FormatError>(HasSubstr("Assets/bad.gltf")))
+            << damaged;
+    }
+}
+
+}  // namespace
