@@ -8,7 +8,7 @@ find_package(benchmark REQUIRED)
 
 # Wrapped by the platform, and seen by no other floor.
 pkg_check_modules(Wrapped REQUIRED IMPORTED_TARGET
-    sdl2 glesv2 egl freetype2 harfbuzz libunibreak libpng libjpeg
+    sdl2 glesv2 egl freetype2 harfbuzz libunibreak libpng libjpeg imgui
     openal sndfile
     luajit
     tinygltf

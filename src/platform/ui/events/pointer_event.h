@@ -44,9 +44,6 @@ public:
     bool eligibleForClick = false;
     /// Switch it off in `OnDragMayBegin` to have the drag begin at the first movement.
     bool useDragThreshold = true;
-
-protected:
-    void DropReferences() override;
 };
 
 }  // namespace Platform

@@ -39,6 +39,7 @@ class Font : public GraphicsAsset {
 public:
     /// The system's Chinese and Latin font.
     static const Ref<Font>& Default();
+    static constexpr char kDefaultFile[] = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
     virtual FontMetrics Metrics() const = 0;
     virtual bool HasCharacter(char32_t code) const = 0;

@@ -7,7 +7,6 @@
 namespace Platform {
 namespace {
 
-constexpr char kSystemFont[] = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 /// Marks the id of a glyph of the system's font. Ids in a font file have 16 bits.
 constexpr uint32_t kBorrowed = 1u << 31;
 constexpr float kTabWidth = 1;
@@ -15,7 +14,7 @@ constexpr float kTabWidth = 1;
 const std::shared_ptr<const Typeface>& SystemTypeface() {
     static Lasting<std::shared_ptr<const Typeface>> typeface([] {
         try {
-            return std::make_shared<const Typeface>(std::string(kSystemFont));
+            return std::make_shared<const Typeface>(std::string(Font::kDefaultFile));
         } catch (const IoError& error) {
             throw IoError("{}: install the package fonts-wqy-microhei", error.what());
         }

@@ -58,13 +58,14 @@ private:
 
     enum class Look { Normal, Highlighted, Pressed, Disabled };
 
+    void SetState(bool& state, bool value);
     Look CurrentLook() const;
     void Show(Look look);
 
     bool interactable = true;
     bool hovered = false;
     bool held = false;
-    bool selected = false;
+    bool selectedByKeys = false;
 };
 
 }  // namespace Platform

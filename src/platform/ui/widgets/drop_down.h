@@ -9,6 +9,7 @@
 namespace Platform {
 
 class Label;
+class Toggle;
 
 /// Shows the chosen one of its options, and all of them in a list when clicked.
 class DropDown : public Control, public PointerClickHandler, public SubmitHandler {
@@ -40,7 +41,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void DropReferences() override;
 
     /// Called once for each list, which by then counts as closed: a `Hide` from here does nothing more.
     virtual void DestroyList(const Ref<SceneObject>& closed);
@@ -49,6 +49,7 @@ private:
     friend void DescribeWidgets();
 
     void ShowCaption();
+    Ref<Toggle> AddRow(const Ref<Toggle>& rowTemplate, int index);
 
     std::vector<std::string> options;
     int value = 0;

@@ -4,12 +4,10 @@
 
 #include "platform/core/delegate.h"
 #include "platform/ui/widgets/control.h"
-#include "platform/ui/widgets/text_editor.h"
+#include "platform/ui/widgets/text_view.h"
 
 namespace Platform {
 
-class Image;
-class Label;
 struct Keystroke;
 
 /// Text that the player edits, by keyboard or input method. It has the focus while it is selected.
@@ -55,25 +53,18 @@ protected:
     void DropReferences() override;
 
 private:
-    friend void DescribeWidgets();
-
     bool Accepts(const TextEditor& target, char32_t code) const;
     void Type(TextEditor& target, std::string_view text) const;
     void Apply(const Keystroke& stroke);
     void ApplyShortcut(Key key);
     void MoveCaretTo(const PointerEvent& event, bool extend);
-    void MoveCaretByLine(int lines, bool extend);
-
     void ShowText();
-    void ShowCaret(int caret, int selectionStart, int selectionEnd);
 
     TextEditor editor;
+    TextView view;
     bool focused = false;
     int64_t focusFrame = 0;
-    int firstShown = 0;  ///< The label's text begins at this position.
-    float blinkTime = 0;
     std::string composition;
-    std::vector<Ref<Image>> marks;  ///< The caret, then a band for each selected line.
 };
 
 }  // namespace Platform

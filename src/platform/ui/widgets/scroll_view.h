@@ -66,22 +66,24 @@ private:
         Vec2 viewMin{}, viewSize{}, contentMin{}, contentSize{};
 
         Vec2 Hidden() const { return contentSize - viewSize; }
+        Vec2 Normalized() const;
         bool operator==(const Extents&) const = default;
     };
 
+    bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
     Extents Measure() const;
     /// The way back inside the ends, were the content moved by `shift` first.
     Vec2 Correction(const Extents& extents, Vec2 shift = {}) const;
     void MoveContent(Vec2 position);
     void SetPosition(int axis, float position);
     void Coast(float seconds);
-    void SyncScrollbar(int axis, const Extents& extents);
+    void SyncScrollbar(int axis);
 
     bool dragging = false;
     Vec2 dragOrigin{}, contentOrigin{};
     Vec2 lastPosition{};
     Extents lastExtents;
-    std::optional<float> shownOnScrollbar[2];
+    std::optional<float> shownOnScrollbar[2];  ///< A bar with another value has been moved since.
 };
 
 }  // namespace Platform

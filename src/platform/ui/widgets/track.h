@@ -45,7 +45,7 @@ protected:
 private:
     friend void DescribeWidgets();
 
-    std::optional<float> PlaceOf(const PointerEvent& event) const;
+    std::optional<float> PlaceOf(Vec2 screenPoint, const Ref<Camera>& camera) const;
 
     float value = 0;
     float grip = 0;  ///< From the handle's middle to where it was taken, as a share of the track.

@@ -1,0 +1,7 @@
+#include "app/wiring/wiring.h"
+
+namespace Halmora {
+
+void WireFramework() {}
+
+}  // namespace Halmora

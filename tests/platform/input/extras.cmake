@@ -1,0 +1,2 @@
+# One test plays the window system.
+target_link_libraries(${target} PRIVATE SDL2)

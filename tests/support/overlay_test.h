@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic_raycaster.h"
+#include "platform/ui/image.h"
+#include "support/frames.h"
+#include "support/logged.h"
+#include "support/touch.h"
+
+namespace Testing {
+
+/// An overlay canvas that takes touches, in which a unit is a pixel. A logged error fails the test.
+class OverlayTest : public testing::Test {
+protected:
+    using Node = Platform::Ref<Platform::SceneObject>;
+
+    OverlayTest() {
+        canvas->AddComponent<Platform::Canvas>();
+        canvas->AddComponent<Platform::GraphicRaycaster>();
+    }
+    ~OverlayTest() override { EXPECT_THAT(logged.Errors(), testing::IsEmpty()); }
+
+    /// A graphic on a new object, at an area counted from its parent's bottom left.
+    template <class Kind = Platform::Image>
+    Node Add(std::string name, Platform::Rect area, const Node& parent = {}) {
+        const Node object = Platform::SceneObject::Create(std::move(name), parent ? parent : canvas);
+        const auto rect = Platform::RectTransform::Of(object);
+        rect->SetAnchors({0, 0}, {0, 0});
+        rect->SetOffsets(area.Min(), area.Max());
+        object->AddComponent<Kind>();
+        return object;
+    }
+
+    Logged logged;
+    Node canvas = Platform::SceneObject::Create("Canvas");
+};
+
+}  // namespace Testing

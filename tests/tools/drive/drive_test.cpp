@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include "drive/driver.h"
+#include "drive/step_source.h"
+#include "platform/json/json.h"
+#include "platform/render/picture.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/template.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
+#include "support/temp_dir.h"
+
+using namespace Platform;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr char kScene[] = R"json({"name": "Main", "children": [
+    {"name": "Window(Clone)", "components": {"RectTransform": {}, "Canvas": {}, "GraphicRaycaster": {}}, "children": [
+        {"name": "hidden", "active": false},
+        {"name": "name field", "components": {"RectTransform": {"anchoredPosition": [200, 0]}, "Image": {}, "InputField": {"label": "text"}},
+         "children": [{"name": "text", "components": {"RectTransform": {}, "Label": {}}}]},
+        {"name": "broken", "components": {"RectTransform": {}, "Image": {},
+            "Button": {"clickCalls": [{"target": ".", "method": "Missing"}]}}}]}]})json";
+
+struct DriveTool : testing::Test {
+    /// Why the steps failed, or nothing.
+    std::string Follow(std::string_view steps) {
+        Scene::AddSource([](std::string_view) { return ReadTemplate(ParseJson(kScene), "Main"); });
+        Files::WriteText(folder / "config.json", "{}");
+        Files::WriteText(folder / "steps", steps);
+        Folders::SetKeyFile(folder / "key");
+        Drive::StepSource::ReadFrom(folder / "steps");
+        try {
+            Drive::Driver({folder / "config.json", folder / "data", true, true}, {}).Run();
+            return "";
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+    }
+
+    Testing::TempDir folder;
+};
+
+}  // namespace
+
+TEST_F(DriveTool, TapsTypesAndTakesPictures) {
+    EXPECT_EQ(Follow(fmt::format(R"(# A comment.
+        size 800 400
+        gone hidden 0
+        tap Window/name field
+        type 东风
+        key backspace
+        tap 600 200
+        key end
+        type 南
+        expect "name field" 东南
+        allow Missing
+        tap broken
+        shot {})",
+                                 folder / "shot.png")),
+              "");
+    EXPECT_EQ(DecodePicture(Files::Read(folder / "shot.png")).width, 800);
+}
+
+TEST_F(DriveTool, NamesTheStepThatFails) {
+    EXPECT_EQ(Follow("wait Window\n\nwait hidden 0.01\nnever reached"),
+              R"(line 3, "wait hidden 0.01": "hidden" is not there after 0.01 s)");
+}
+
+TEST_F(DriveTool, FailsOnAnErrorThatWasNotAllowed) {
+    EXPECT_THAT(Follow("allow something else\ntap broken"), HasSubstr(R"(line 2, "tap broken": an error was logged)"));
+}
+
+TEST_F(DriveTool, ExplainsAMalformedStep) {
+    EXPECT_THAT(Follow("drag 1 2 3"), HasSubstr(R"(the step is "drag X Y X Y")"));
+}
