@@ -25,9 +25,14 @@ function(halmora_precompile name)
 endfunction()
 halmora_precompile(halmora_headers ${HALMORA_HEAVY_HEADERS})
 
-# halmora_sources(TARGET FOLDER): gives the target every source file below the folder.
+# halmora_sources(TARGET FOLDER): gives the target every source file below the folder, but for those
+# in the subfolder EXCEPT.
 function(halmora_sources target folder)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" EXCEPT "")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(arg_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "/${arg_EXCEPT}/")
+    endif()
     target_sources(${target} PRIVATE ${sources})
     target_link_libraries(${target} PUBLIC halmora_common)
     target_precompile_headers(${target} REUSE_FROM halmora_headers)
@@ -47,7 +52,7 @@ function(halmora_floors)
     foreach(floor IN LISTS ARGN)
         file(CONFIGURE OUTPUT ${floor}.cpp CONTENT "")
         add_library(halmora_${floor} SHARED ${CMAKE_CURRENT_BINARY_DIR}/${floor}.cpp)
-        halmora_sources(halmora_${floor} ${floor})
+        halmora_sources(halmora_${floor} ${floor} EXCEPT platform/media/codecs)
         target_link_libraries(halmora_${floor} PUBLIC ${below})
         # A floor may be reached only by name, through its class descriptions, so the linker must not drop it.
         target_link_options(halmora_${floor} INTERFACE LINKER:--no-as-needed)

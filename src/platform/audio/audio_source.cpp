@@ -109,6 +109,11 @@ void AudioSource::SetVolume(float value) {
     ApplySettings();
 }
 
+void AudioSource::SetPitch(float value) {
+    pitch = value > 0.01f ? value : 0.01f;
+    ApplySettings();
+}
+
 void AudioSource::OnEnable() {
     if (playOnAwake) Play();
 }
@@ -118,7 +123,9 @@ void AudioSource::ApplySettings() {
     const auto lock = Mixdown::Lock();
     playback->group = outputGroup;
     playback->level = mute ? 0 : volume;
-    if (playback->voice) playback->voice->SetLooping(loop);
+    if (!playback->voice) return;
+    playback->voice->SetLooping(loop);
+    playback->voice->SetPitch(pitch);
 }
 
 }  // namespace Platform

@@ -40,6 +40,8 @@ public:
     /// From 0 to 1.
     float Volume() const { return volume; }
     void SetVolume(float value);
+    /// 2 plays twice as fast, and an octave higher.
+    void SetPitch(float value);
 
     void OnEnable() override;
     void OnDisable() override { Stop(); }
@@ -55,6 +57,7 @@ private:
     bool loop = false;
     bool mute = false;
     float volume = 1;
+    float pitch = 1;
 
     float startTime = 0;
     std::unique_ptr<Playback> playback;

@@ -53,6 +53,8 @@ float Voice::Position() const {
 
 void Voice::Seek(float seconds) { alSourcef(id, AL_SEC_OFFSET, seconds); }
 
+void Voice::SetPitch(float pitch) { alSourcef(id, AL_PITCH, pitch); }
+
 void Voice::SetGain(float value) {
     if (std::exchange(gain, value) != value) alSourcef(id, AL_GAIN, value > 0 ? value : 0);
 }

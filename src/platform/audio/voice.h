@@ -37,6 +37,7 @@ public:
     void Seek(float seconds);
 
     void SetGain(float gain);
+    void SetPitch(float pitch);
     void SetLooping(bool isLooping);
 
     /// Puts the voice into the world: it is at full level up to `near` from the listener, and silent from `far` on.

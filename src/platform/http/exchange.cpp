@@ -120,6 +120,9 @@ void Exchange::TakeHeadLine(std::string_view line) {
         long status = 0;
         curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
+        const char* url = nullptr;
+        curl_easy_getinfo(handle.get(), CURLINFO_EFFECTIVE_URL, &url);
+        response.url = url ? url : "";
         response.headers.clear();
         statusLine = Trim(line);
     } else if (const size_t colon = line.find(':'); colon != line.npos) {

@@ -28,6 +28,7 @@ struct HttpResponse {
     HttpHeaders headers;  ///< Those of the last response, after any redirects.
     Bytes body;           ///< Empty when the request's `onData` took it.
     std::string error;    ///< Empty on success. It never holds the query.
+    std::string url;      ///< Where the last response came from, after any redirects.
 
     bool Succeeded() const { return outcome == HttpOutcome::Success; }
 

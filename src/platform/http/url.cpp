@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include "platform/core/text.h"
@@ -48,6 +49,15 @@ std::string EncodeForm(const FormFields& fields) {
     std::vector<std::string> pairs;
     for (const auto& [name, value] : fields) pairs.push_back(UrlEncode(name) + "=" + UrlEncode(value));
     return Join(pairs, "&");
+}
+
+std::string ResolveUrl(const std::string& base, const std::string& link) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+    curl_url_set(url.get(), CURLUPART_URL, base.c_str(), 0);
+    char* text = nullptr;
+    if (curl_url_set(url.get(), CURLUPART_URL, link.c_str(), CURLU_ALLOW_SPACE) != CURLUE_OK) return {};
+    if (curl_url_get(url.get(), CURLUPART_URL, &text, 0) != CURLUE_OK) return {};
+    return std::unique_ptr<char, decltype(&curl_free)>(text, curl_free).get();
 }
 
 std::string UrlForLog(std::string_view url) {

@@ -23,6 +23,12 @@ std::string UrlDecode(std::string_view text);
 /// "name=value&name=value", both sides encoded.
 std::string EncodeForm(const FormFields& fields);
 
+/// Whether it begins with "http://" or "https://".
+inline bool IsWebAddress(std::string_view text) { return text.starts_with("http://") || text.starts_with("https://"); }
+
+/// What a link on the page at `base` means; empty when it is no address.
+std::string ResolveUrl(const std::string& base, const std::string& link);
+
 /// The address as it may be logged: without its query, its fragment and any user name and password.
 std::string UrlForLog(std::string_view url);
 
