@@ -5,6 +5,51 @@
 
 namespace Platform {
 
+namespace {
+
+/// While a walk lasts, whatever is destroyed keeps its memory. So the walk can note plain pointers, where counting
+/// handles up and down would be most of its work.
+class Walk {
+public:
+    Walk() : first(Shared().noted.size()) { ++Shared().depth; }
+    Walk(const Walk&) = delete;
+    ~Walk() {
+        State& state = Shared();
+        state.noted.resize(first);
+        if (--state.depth > 0) return;
+        while (!state.remains.empty()) {
+            const Ref<Object> last = std::move(state.remains.back());
+            state.remains.pop_back();
+        }
+    }
+
+    /// Walks nest, and each one's notes follow those of the walk around it.
+    static std::vector<Component*>& Notes() { return Shared().noted; }
+    static void Keep(Ref<Object> remains) { Shared().remains.push_back(std::move(remains)); }
+
+    template <class Visit>
+    void ForEachNoted(Visit visit) const {
+        const std::vector<Component*>& noted = Notes();
+        for (size_t index = first; index < noted.size(); ++index) visit(*noted[index]);
+    }
+
+private:
+    struct State {
+        int depth = 0;
+        std::vector<Component*> noted;
+        std::vector<Ref<Object>> remains;
+    };
+
+    static State& Shared() {
+        static Lasting<State> state;
+        return *state;
+    }
+
+    size_t first;
+};
+
+}  // namespace
+
 std::vector<Ref<SceneObject>>& Life::Roots() {
     static Lasting<std::vector<Ref<SceneObject>>> roots;
     return *roots;
@@ -15,16 +60,24 @@ bool Life::ShouldBeActive(const SceneObject& object) {
     return !object.parent || object.parent->activeInHierarchy;
 }
 
-void Life::SpreadActivity(SceneObject& object, bool active, std::vector<Ref<Component>>& concerned) {
+void Life::SpreadActivity(SceneObject& object, bool active) {
     if (std::exchange(object.activeInHierarchy, active) == active) return;
-    concerned.insert(concerned.end(), object.components.begin(), object.components.end());
-    for (const Ref<SceneObject>& child : object.children) SpreadActivity(*child, ShouldBeActive(*child), concerned);
+    for (const Ref<Component>& component : object.components) Walk::Notes().push_back(component.Get());
+    for (const Ref<SceneObject>& child : object.children) SpreadActivity(*child, ShouldBeActive(*child));
+}
+
+void Life::NoteComponents(const SceneObject& tree) {
+    for (const Ref<Component>& component : tree.components) Walk::Notes().push_back(component.Get());
+    for (const Ref<SceneObject>& child : tree.children) NoteComponents(*child);
 }
 
 void Life::Attach(SceneObject& tree) {
-    const Ref<SceneObject> held(&tree);
-    for (size_t index = 0; index < tree.components.size(); ++index) Attach(*tree.components[index]);
-    for (size_t index = 0; index < tree.children.size(); ++index) Attach(*tree.children[index]);
+    if (tree.IsDestroyed()) return;
+    const Walk walk;
+    NoteComponents(tree);
+    walk.ForEachNoted([](Component& component) {
+        if (!component.IsDestroyed()) Attach(component);
+    });
 }
 
 void Life::Attach(Component& component) {
@@ -32,12 +85,12 @@ void Life::Attach(Component& component) {
 }
 
 void Life::Settle(std::span<const Ref<SceneObject>> trees) {
-    std::vector<Ref<Component>> concerned;
-    for (const Ref<SceneObject>& tree : trees) SpreadActivity(*tree, ShouldBeActive(*tree), concerned);
-    for (const Ref<Component>& component : concerned) {
-        if (component->work && !component->node->activeInHierarchy) component->work->routines.StopAll();
-        Settle(*component);
-    }
+    const Walk walk;
+    for (const Ref<SceneObject>& tree : trees) SpreadActivity(*tree, ShouldBeActive(*tree));
+    walk.ForEachNoted([](Component& component) {
+        if (component.work && !component.node->activeInHierarchy) component.work->routines.StopAll();
+        Settle(component);
+    });
 }
 
 void Life::Settle(Component& component) {
@@ -62,14 +115,16 @@ void Life::End(SceneObject& tree) {
     if (!held) return;
 
     // Until every destroy hook has run the whole tree stays usable, and a hook may still move a part of it to safety.
-    for (const Ref<Component>& component : tree.GetComponentsInChildren<Component>(true)) {
-        if (component && component->node->IsWithin(held)) RunDestroyHook(*component);
-    }
+    const Walk walk;
+    NoteComponents(tree);
+    walk.ForEachNoted([&](Component& component) {
+        if (component.node && component.node->IsWithin(held)) RunDestroyHook(component);
+    });
     if (!held) return;
 
     const Ref<SceneObject> parent = tree.parent;
     tree.Unlink();
-    Dismantle(tree);
+    DismantleInWalk(tree);
     if (parent) parent->Notify(ObjectChange::Children);
 }
 
@@ -78,6 +133,8 @@ void Life::End(Component& component) {
     RunDestroyHook(component);
     if (component.IsDestroyed()) return;
 
+    const Walk walk;
+    Walk::Keep(&component);
     if (component.node) {
         auto& components = component.node->components;
         components.erase(std::find(components.begin(), components.end(), &component));
@@ -87,18 +144,25 @@ void Life::End(Component& component) {
 
 void Life::RunDestroyHook(Component& component) {
     if (std::exchange(component.isDying, true)) return;
-    Settle(component);
+    if (component.isRunning) Settle(component);
     if (component.isCreated && !component.IsDestroyed()) Guard("a destroy hook", [&] { component.OnDestroy(); });
 }
 
 void Life::Dismantle(SceneObject& tree) {
+    const Walk walk;
+    DismantleInWalk(tree);
+}
+
+void Life::DismantleInWalk(SceneObject& tree) {
     tree.MarkDestroyed();
     tree.isDying = true;
     tree.activeInHierarchy = false;
     tree.isWorldStale = true;
     tree.parent = nullptr;
     for (const Ref<Component>& component : tree.components) Dismantle(*component);
-    for (const Ref<SceneObject>& child : tree.children) Dismantle(*child);
+    for (const Ref<SceneObject>& child : tree.children) DismantleInWalk(*child);
+    for (Ref<Component>& component : tree.components) Walk::Keep(std::move(component));
+    for (Ref<SceneObject>& child : tree.children) Walk::Keep(std::move(child));
     tree.components.clear();
     tree.children.clear();
 }

@@ -27,7 +27,9 @@ public:
 
 private:
     static bool ShouldBeActive(const SceneObject& object);
-    static void SpreadActivity(SceneObject& object, bool active, std::vector<Ref<Component>>& concerned);
+    static void SpreadActivity(SceneObject& object, bool active);
+    static void NoteComponents(const SceneObject& tree);
+    static void DismantleInWalk(SceneObject& tree);
     static void RunDestroyHook(Component& component);
     static void Dismantle(Component& component);
 };
