@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/animation/model/skinned_mesh.h"
+#include "sculpt/recipe.h"
+
+namespace Sculpt {
+
+/// At rest a bone is not turned.
+struct Bone {
+    std::string name;
+    int parent = -1;
+    Vec3 position;  ///< In the figure's space.
+    Vec3 swing;     ///< How far it turns about each axis in a stroke, in degrees.
+    float lag = 0;  ///< Behind the first bone, in strokes.
+};
+
+/// A recipe made into vertices and bones.
+struct Figure {
+    explicit Figure(const Recipe& recipe);
+
+    Platform::MeshData mesh;
+    std::vector<Platform::BoneWeights> weights;
+    std::vector<Bone> bones;  ///< Parents first; none for a rigid figure.
+
+private:
+    struct Surface;
+
+    void AddSpine();
+    void AddBody(const Body& body, const Mat4& placement);
+    void AddEyes(const Body& body, const Mat4& placement);
+    void AddSpikes(const Body& body, const Mat4& placement);
+    void AddFin(const Fin& fin, const Mat4& placement, float side);
+    void AddSurface(const Part& part, const Mat4& placement, const Surface& surface);
+    Platform::BoneWeights SpineWeights(float x) const;
+
+    std::optional<Spine> spine;
+};
+
+}  // namespace Sculpt
