@@ -26,9 +26,13 @@ public:
         if (lists.count(key)) std::erase(lists[key], window);
     }
 
+    /// A window that was never active has no destroy hook to unlist it, so destroyed ones are passed over.
     Ref<UIBase> First(const Key& key) const {
-        const auto found = lists.find(key);
-        return found == lists.end() || found->second.empty() ? nullptr : found->second.front();
+        if (!lists.count(key)) return {};
+        for (const Ref<UIBase>& window : lists.at(key)) {
+            if (window) return window;
+        }
+        return {};
     }
 
     List NewestFirst(const Key& key) const {

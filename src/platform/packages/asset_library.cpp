@@ -84,6 +84,10 @@ std::optional<Bytes> AssetLibrary::ReadFile(std::string_view location) {
     return fallback ? fallback().ReadFile(location) : std::nullopt;
 }
 
+bool AssetLibrary::IsLoaded(const AssetRecord& asset, const Class& type) const {
+    return static_cast<bool>(ValueOr(loaded, Key(&asset, ImportedClass(asset.path, type))));
+}
+
 Ref<Object> AssetLibrary::Load(const AssetRecord& asset, const Class& type) {
     // A component is not kept here, since its template is.
     if (type.DerivesFrom(Class::Of<Component>())) return ImportAsset({asset.path, {}, *this}, type);

@@ -31,6 +31,7 @@ public:
     std::optional<Bytes> ReadFile(std::string_view location) override;
 
     Ref<Object> Load(const AssetRecord& asset, const Class& type);
+    bool IsLoaded(const AssetRecord& asset, const Class& type) const;
     Bytes Read(const AssetRecord& asset) const { return read(asset); }
 
     /// Frees the assets that nothing else refers to, also those that any library has forgotten.

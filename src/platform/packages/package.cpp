@@ -139,6 +139,11 @@ bool Package::NeedsDownload(std::string_view location) const {
     return asset && store->NeedsDownload(GetManifest().BundlesFor({asset}));
 }
 
+bool Package::IsLoaded(std::string_view location, const Class& type) const {
+    const AssetRecord* asset = GetManifest().Find(location, &type);
+    return asset && library->IsLoaded(*asset, type);
+}
+
 std::vector<AssetRecord> Package::AssetsTagged(const std::vector<std::string>& tags) const {
     std::vector<AssetRecord> records;
     for (const AssetRecord* asset : GetManifest().Tagged(tags)) records.push_back(*asset);

@@ -60,6 +60,8 @@ public:
     bool Contains(std::string_view location) const { return GetManifest().Find(location) != nullptr; }
     /// Whether the asset, or anything it refers to, is still on the server only. False for an unknown location.
     bool NeedsDownload(std::string_view location) const;
+    /// Whether the asset is in memory as that class, so that a synchronous load costs nothing.
+    bool IsLoaded(std::string_view location, const Class& type) const;
     /// The records that carry any of the tags.
     std::vector<AssetRecord> AssetsTagged(const std::vector<std::string>& tags) const;
 

@@ -1,0 +1,159 @@
+#include "framework/core/util.h"
+#include "framework/events/event_forward.h"
+#include "framework/ports.h"
+#include "framework/ui/empty4_raycast.h"
+#include "framework/ui/scalers.h"
+#include "framework/ui/ui_base.h"
+#include "framework/ui/ui_localize_coordinate.h"
+#include "framework/ui/ui_tag_group.h"
+#include "platform/core/clock.h"
+#include "platform/ui/widgets/button.h"
+#include "support/frames.h"
+#include "support/overlay_test.h"
+#include "support/temp_dir.h"
+#include "support/touch.h"
+
+using namespace Platform;
+using namespace VelKit;
+using testing::ElementsAre;
+using Testing::RunFrames, Testing::Tap;
+
+namespace {
+
+struct Components : Testing::OverlayTest {
+    Callback Say(std::string word) {
+        return [this, word] { said += word; };
+    }
+
+    Testing::TempData data;
+    std::string said;
+};
+
+TEST_F(Components, ScalersFollowTheScreen) {
+    const auto background = SceneObject::Create()->AddComponent<UIBgScaler>();
+    const auto padBackground = SceneObject::Create()->AddComponent<UIBgScaler>();
+    const auto special = SceneObject::Create()->AddComponent<UIBgSpecialScaler>();
+    const auto scaler = background->scaler = padBackground->scaler = canvas->AddComponent<MCanvasScaler>();
+    padBackground->isBasePadBg = true;
+
+    const struct {
+        int width, height;
+        float match, scale, padScale;
+    } cases[] = {
+        {2400, 1080, 1, 1.0042734f, 1.0042734f},
+        {1920, 1080, 0.3f, 1.2446809f, 1.2446809f},
+        {2048, 1536, 0.3f, 1.6595744f, 1.248f},
+        {1024, 770, 0.25f, 1.6638963f, 1.25125f},
+        {1664, 752, 1, 1, 1},
+    };
+    for (const auto& screen : cases) {
+        SCOPED_TRACE(screen.width);
+        Screen::Resize(screen.width, screen.height);
+        RunFrames();
+        EXPECT_EQ(scaler->MatchWidthOrHeight(), screen.match);
+        EXPECT_FLOAT_EQ(background->Node()->LocalScale().y, screen.scale);
+        EXPECT_FLOAT_EQ(padBackground->Node()->LocalScale().y, screen.padScale);
+        EXPECT_FLOAT_EQ(special->Node()->LocalScale().x, 0.8016827f);
+    }
+}
+
+TEST_F(Components, AWindowKeepsItsEdgesClearOfTheNotchAndGivesTheRoomBack) {
+    Screen::Resize(2340, 1080);
+    Screen::SetUnsafeMargins(120, 0, 0, 0);
+    const Node node = Add("window", {0, 0, 1000, 500});
+    const auto child = [&](float minX, float maxX) {
+        const auto rect = RectTransform::Of(SceneObject::Create("child", node));
+        rect->SetAnchors({minX, 0}, {maxX, 0});
+        rect->SetAnchoredPosition({0, 0});
+        return rect;
+    };
+    const auto left = child(0, 0), right = child(1, 1), stretched = child(0, 1);
+    const auto layout = [&] {
+        return std::array{left->AnchoredPosition().x, right->AnchoredPosition().x, stretched->AnchoredPosition().x,
+                          stretched->SizeDelta().x - 100};
+    };
+    const auto window = Make<UIBase>();
+    window->isLiuHaiFit = true;
+    node->Attach(window);
+    EXPECT_THAT(layout(), ElementsAre(75, -50, 12, -125));
+
+    Screen::Resize(2400, 1080);
+    RunFrames();
+    EXPECT_THAT(layout(), ElementsAre(75, -50, 12, -125));
+
+    Screen::Resize(1920, 1080);
+    RunFrames();
+    EXPECT_THAT(layout(), ElementsAre(0, 0, 0, 0));
+}
+
+TEST_F(Components, BoundButtonsShareOneDebounceThatCountsFromTheEndOfTheAction) {
+    const Node slow = Add("slow", {0, 0, 100, 100}), quick = Add("quick", {200, 0, 100, 100});
+    Util::AddButtonListener(quick, Say("replaced"));
+    Util::AddButtonListener(quick, Say("quick "));
+    Util::AddButtonListener(slow, [&] {
+        said += "slow ";
+        Clock::UseSteppedTime(Clock::UtcMilliseconds() + 500);
+    });
+
+    Tap(slow);
+    Tap(quick);
+    Testing::RunSeconds(0.2);
+    Tap(quick);
+    EXPECT_EQ(said, "slow quick ");
+}
+
+TEST_F(Components, AnInvisibleGraphicCatchesAClickAndForwardsIt) {
+    const Node target = Add("target", {0, 0, 100, 100}), cover = Add<Empty4Raycast>("cover", {200, 0, 100, 100});
+    EventForward::Bind(cover, target, Say("success "));
+    Tap(cover);
+    target->AddComponent<Button>()->clicked += Say("target ");
+    Tap(cover);
+    DestroyNow(target);
+    Tap(cover);
+    EXPECT_EQ(said, "target success ");
+
+    const auto graphic = cover->GetComponent<Empty4Raycast>();
+    EXPECT_EQ(graphic->GetMesh().VertexCount(), 0);
+    graphic->SetColor(247);
+    ASSERT_EQ(graphic->GetMesh().VertexCount(), 4);
+    EXPECT_FLOAT_EQ(graphic->GetMesh().Vertices()[0].color.a, 247 / 255.f);
+}
+
+TEST_F(Components, TabsSwitchOnlyToAnotherTabAndOnlyWhileUnlocked) {
+    const auto on = Make<Sprite>(Make<PixelTexture>(80, 80)), off = Make<Sprite>(Make<PixelTexture>(60, 60));
+    const auto group = canvas->AddComponent<UITagGroup>();
+    for (const float x : {0.f, 200.f}) {
+        const Node tab = Add("tab", {x, 0, 100, 100});
+        tab->AddComponent<Button>();
+        const auto trigger = tab->AddComponent<UITagTriggerSprite>();
+        trigger->Target = tab->GetComponent<Image>();
+        trigger->SwapSprite = on;
+        trigger->DefaultSprite = off;
+        group->Toggles.push_back(tab->AddComponent<UITag>());
+    }
+    group->OnTagChange = [&](int32_t index) { said += std::to_string(index); };
+    group->SetStartToggle(0);
+    RunFrames();
+
+    const Node first = group->Toggles[0]->Node(), second = group->Toggles[1]->Node();
+    Tap(first);
+    Tap(second);
+    group->IsLock = true;
+    Tap(first);
+    EXPECT_EQ(said, "1");
+    EXPECT_EQ(RectTransform::Of(first)->Size(), Vec2(60));
+    EXPECT_TRUE(second->GetComponent<Image>()->GetSprite() == on);
+}
+
+TEST_F(Components, OnlyTheCurrentLanguageMovesAnElement) {
+    FrameworkPorts::Get().config.fishingLanguage = [] { return "TW"; };
+    const Node title = Add("title", {0, 0, 100, 100});
+    title->AddComponent<NS_SLOTS::UILocalizeCoordinate>()->localizeList = {
+        {.lang = "TW", .enableAnchoredPosition = true, .anchoredPosition = {1, 2, 3}, .scale = Vec3(5)},
+        {.enableScale = true, .scale = Vec3(2)}};
+    RunFrames();
+    EXPECT_EQ(RectTransform::Of(title)->AnchoredPosition3D(), Vec3(1, 2, 3));
+    EXPECT_EQ(title->LocalScale(), Vec3(1));
+}
+
+}  // namespace
