@@ -1,0 +1,100 @@
+#include "presentation/mesh/mesh_data.h"
+
+#include "presentation/mesh/weld.h"
+
+namespace MeshFx::Effects {
+
+using Platform::At;
+
+namespace {
+
+size_t TriangleCount(const std::vector<std::vector<uint32_t>>& submeshes) {
+    size_t count = 0;
+    for (const std::vector<uint32_t>& indices : submeshes) count += indices.size() / 3;
+    return count;
+}
+
+template <class T>
+T AttributeAt(const std::vector<T>& attribute, size_t index) {
+    return index < attribute.size() ? attribute[index] : T();
+}
+
+}  // namespace
+
+MeshData::MeshData(Platform::Ref<Platform::Mesh> source)
+    : mesh(std::move(source)), originalPositions(mesh->Data().positions), originalIndices(mesh->Data().submeshes) {
+    const std::vector<uint32_t> groups = Weld(originalPositions);
+    Signer.reserve(groups.size());
+    for (uint32_t index = 0; index < groups.size(); ++index) {
+        if (groups[index] == Vertices.size()) {
+            Vertex& vertex = *Vertices.emplace_back(std::make_shared<Vertex>());
+            vertex.Position = originalPositions[index];
+            vertex.Normal = AttributeAt(mesh->Data().normals, index);
+            vertex.UV = AttributeAt(mesh->Data().uv, index);
+        }
+        Signer.emplace_back(Vertices[groups[index]])->Indexs.push_back(index);
+    }
+    BuildTriangles();
+}
+
+void MeshData::BuildTriangles() {
+    for (size_t submesh = 0; submesh < originalIndices.size(); ++submesh) {
+        const std::vector<uint32_t>& indices = originalIndices[submesh];
+        for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+            const uint32_t a = indices[first], b = indices[first + 1], c = indices[first + 2];
+            Triangles.push_back(
+                std::make_shared<Triangle>(At(Signer, a), At(Signer, b), At(Signer, c), a, b, c, submesh));
+        }
+    }
+}
+
+void MeshData::ApplyData() {
+    Platform::MeshData& target = mesh->Edit();
+    target.positions.resize(Signer.size());
+    for (size_t index = 0; index < Signer.size(); ++index) target.positions[index] = Signer[index]->Position;
+
+    if (Triangles.size() == TriangleCount(target.submeshes)) return;
+    for (std::vector<uint32_t>& indices : target.submeshes) indices.clear();
+    for (const std::shared_ptr<Triangle>& triangle : Triangles) {
+        std::vector<uint32_t>& indices = At(target.submeshes, triangle->submesh);
+        indices.insert(indices.end(), {triangle->Vertex1Index, triangle->Vertex2Index, triangle->Vertex3Index});
+    }
+}
+
+void MeshData::ApplyToOriginal() {
+    Platform::MeshData& target = mesh->Edit();
+    target.positions = originalPositions;
+    target.submeshes = originalIndices;
+}
+
+void MeshData::ReadData() {
+    for (size_t index = 0; index < Signer.size(); ++index) Signer[index]->Position = At(mesh->Data().positions, index);
+    if (Triangles.size() == TriangleCount(originalIndices)) return;
+    ClearTriangles();
+    BuildTriangles();
+}
+
+void MeshData::ClearTriangles() {
+    for (const std::shared_ptr<Triangle>& triangle : std::exchange(Triangles, {})) triangle->BrokenLinkVertex();
+}
+
+void MeshData::AddTriangle(std::shared_ptr<Triangle> triangle) {
+    triangle->LinkVertex();
+    Triangles.push_back(std::move(triangle));
+}
+
+void MeshData::AddTriangles(const TriangleList& triangles) {
+    for (const std::shared_ptr<Triangle>& triangle : TriangleList(triangles)) AddTriangle(triangle);
+}
+
+void MeshData::RemoveTriangle(const std::shared_ptr<Triangle>& triangle) {
+    triangle->BrokenLinkVertex();
+    if (const auto found = std::ranges::find(Triangles, triangle); found != Triangles.end()) Triangles.erase(found);
+}
+
+void MeshData::RemoveAtTriangle(int index) {
+    At(Triangles, index)->BrokenLinkVertex();
+    Triangles.erase(Triangles.begin() + index);
+}
+
+}  // namespace MeshFx::Effects
