@@ -11,6 +11,7 @@
 #include "platform/storage/files.h"
 
 namespace Platform {
+class Animator;
 class DateTime;
 class Image;
 class Label;
@@ -137,6 +138,14 @@ public:
     static Platform::Vec2 getImageDesignScale(const Ref<Platform::Image>& image, const Ref<Platform::Texture>& tex2d,
                                               bool usePngSize);
     static void DebugDrawRay(Platform::Vec3 pos, Platform::Vec3 dir, Platform::Color color);
+
+    /// How long the active particle systems at and below the node last, in seconds; -1 when one loops.
+    static float ParticleSystemLength(Node transform);
+    /// These three set the picture, the number and the speed of the items that fly to an attractor.
+    static void UpdateItemFlyTexture(Node item, const Ref<Platform::Texture>& texture);
+    static void UpdateItemFlyCount(Node item, int32_t count);
+    static void UpdateItemFlySpeed(Node attractor, float speed);
+    static bool ContainsParam(const Ref<Platform::Animator>& anim, std::string_view paramName);
 
     static std::string GetPlatform() { return "android"; }
     static std::string GetWebGLPlatform() { return "unknow"; }

@@ -1,6 +1,7 @@
 #include "framework/core/overload.h"
 #include "framework/core/util.h"
 #include "framework/ui/ui_base.h"
+#include "platform/animation/animator.h"
 #include "platform/core/date_time.h"
 #include "platform/core/describe.h"
 #include "platform/render/material.h"
@@ -105,6 +106,11 @@ void DescribeViews(Description<void>& util) {
         .StaticMethod("getImageWithTexture", &Self::getImageWithTexture)
         .StaticMethod("getImageDesignScale", &Self::getImageDesignScale)
         .StaticMethod("DebugDrawRay", &Self::DebugDrawRay)
+        .StaticMethod("ParticleSystemLength", &Self::ParticleSystemLength)
+        .StaticMethod("UpdateItemFlyTexture", &Self::UpdateItemFlyTexture)
+        .StaticMethod("UpdateItemFlyCount", &Self::UpdateItemFlyCount)
+        .StaticMethod("UpdateItemFlySpeed", &Self::UpdateItemFlySpeed)
+        .StaticMethod("ContainsParam", &Self::ContainsParam)
         .StaticProperty("PropertyBlock",
                         [] { return std::shared_ptr<PropertyBlock>(std::shared_ptr<void>(), &Self::PropertyBlock()); });
 }

@@ -91,7 +91,7 @@ void Animator::Advance(float seconds) {
 
 void Animator::OnDisable() {
     LeaveFrames();
-    if (!Node()->IsActiveInHierarchy()) machine = nullptr;
+    if (!Node()->IsActiveInHierarchy()) Rewind();
 }
 
 void Animator::DropReferences() {

@@ -28,6 +28,8 @@ public:
     void Play(std::string_view state, int layer = kAnyLayer, std::optional<float> normalizedTime = {});
     /// Enters it at once too, but blends from the old pose over that many seconds.
     void CrossFade(std::string_view state, float seconds, int layer = kAnyLayer);
+    /// Puts states and parameters back to their beginning.
+    void Rewind() { machine = nullptr; }
     bool HasState(std::string_view state, int layer = kAnyLayer) const;
 
     /// Both are empty for a layer that does not exist.

@@ -93,6 +93,7 @@ void DescribeAnimators() {
         .Field("speed", &Animator::speed)
         .Method("Play", &Animator::Play, {Animator::kAnyLayer, nullptr})
         .Method("CrossFade", &Animator::CrossFade, {Animator::kAnyLayer})
+        .Method("Rewind", &Animator::Rewind)
         .Method("HasState", &Animator::HasState, {Animator::kAnyLayer})
         .Method("CurrentState", &Animator::CurrentState, {0})
         .Method("CurrentClip", &Animator::CurrentClip, {0})
