@@ -1,0 +1,21 @@
+# Fails when a floor includes a higher one, or a floor above the platform includes a wrapped library. The linker
+# catches only calls; this also catches what lies wholly in headers.
+set(floors platform framework net boot fishing presentation mahjong app)
+set(wrapped "SDL|GLES3/|EGL/|ft2build|hb\\.h|png\\.h|jpeglib|tiny_gltf|box2d/|imgui|AL/|sndfile|libav|litehtml|lua\\.h|curl/|openssl/|zlib\\.h|zip\\.h")
+
+set(higher ${floors})
+foreach(floor IN LISTS floors)
+    list(POP_FRONT higher)
+    string(JOIN "|" upward ${higher} tools)
+    set(forbidden "\"(${upward})/")
+    if(NOT floor STREQUAL "platform")
+        string(APPEND forbidden "|<(${wrapped})")
+    endif()
+    file(GLOB_RECURSE files ${SOURCES}/${floor}/*.h ${SOURCES}/${floor}/*.cpp)
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} lines REGEX "^#include (${forbidden})")
+        if(lines)
+            message(SEND_ERROR "${file}: ${lines}")
+        endif()
+    endforeach()
+endforeach()
