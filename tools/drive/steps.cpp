@@ -5,6 +5,7 @@
 #include "platform/core/class.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
+#include "platform/host/host.h"
 #include "platform/http/http.h"
 #include "platform/input/input.h"
 #include "platform/render/display.h"
@@ -157,7 +158,11 @@ void SteerServer(Driver&, std::string_view command) {
     if (!IsBlank(response.Text())) fmt::print("{}\n", Trim(response.Text()));
 }
 
-void SetHostValue(Driver&, std::string_view) { throw UnsupportedError("the app has no host layer"); }
+void SetHostValue(Driver&, std::string_view text) {
+    const auto [key, value] = SplitFirst(text);
+    if (value.empty()) throw Usage();
+    Host::Set(key, Unquoted(value));
+}
 
 void Allow(Driver& driver, std::string_view text) { driver.errors.Allow(Unquoted(text)); }
 

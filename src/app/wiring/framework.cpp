@@ -1,7 +1,8 @@
 #include "app/wiring/wiring.h"
+#include "net/serve_framework.h"
 
 namespace Halmora {
 
-void WireFramework() {}
+void WireFramework() { ServeFramework(); }
 
 }  // namespace Halmora

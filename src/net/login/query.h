@@ -17,7 +17,7 @@ std::string RawQuery(const QueryParams& params);
 std::string EncodedQuery(const QueryParams& params);
 
 /// For the paths whose server takes values as they stand, raw Base64 among them. Only what would break the query is
-/// escaped: "&", "#", "%", blanks, control and non-ASCII bytes. "+", "/" and "=" stay.
+/// escaped: "&", "#", blanks, control and non-ASCII bytes. "+", "/" and "=" stay.
 std::string PlainQueryValue(std::string_view value);
 std::string PlainQuery(const QueryParams& params);
 

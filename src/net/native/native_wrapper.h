@@ -28,6 +28,9 @@ public:
     /// Takes the name that the host addresses.
     void Init();
     void OnNativeCallback(const std::string& text);
+
+    /// A desktop has no activity that would tell the host.
+    void OnPause(bool isPaused) override;
 };
 
 }  // namespace Halmora

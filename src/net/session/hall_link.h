@@ -39,15 +39,14 @@ public:
     void Send(std::string_view text);
 
 private:
-    bool Open(const std::string& host, int port);
+    bool Open(const std::string& host, int port, std::stop_token stop);
     int32_t ReadSeed();
-    void ReceiveFrames();
+    void ReceiveFrames(std::stop_token stop);
     void SendFrames(std::stop_token stop);
     void Report(News::Kind kind, std::string error = {});
 
     Platform::TcpSocket socket;
     std::atomic<int32_t> seed = 0;
-    std::atomic<bool> shouldStop = false;
 
     std::mutex mutex;
     std::condition_variable_any hasFrames;

@@ -21,8 +21,14 @@ struct Device {
     std::string SaveToGallery(ByteSpan content, const std::string& album, const std::string& fileName) const;
 
     std::string model = "Linux PC";
+    std::string operatingSystem = "Linux";
+    int processorMegahertz = 2800;
+    int processorCount = 8;
+    int memoryMegabytes = 8192;
     Reachability reachability = Reachability::LocalNetwork;
     int vibrations = 0;
+    int64_t freeSpace = -1;  ///< In megabytes. While it is negative, the disk is asked.
+    bool notificationsEnabled = true;
 };
 
 }  // namespace Platform

@@ -52,6 +52,11 @@ public:
         SDL_SetWindowSize(window, points.x, points.y);
     }
 
+    void OpenInBrowser(const std::string& url) const {
+        if (isOffScreen || SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) return;
+        if (SDL_OpenURL(url.c_str()) != 0) throw IoError("No browser could be opened: {}", SDL_GetError());
+    }
+
     void Present() {
         if (isOffScreen) return glFlush();
         if (const int wanted = Quality::Current().verticalSync; std::exchange(swapInterval, wanted) != wanted) {
@@ -126,6 +131,10 @@ void Close() {
 }
 
 bool IsOpen() { return TheWindow().has_value(); }
+
+void OpenInBrowser(const std::string& url) {
+    if (IsOpen()) TheWindow()->OpenInBrowser(url);
+}
 
 void FitWindow() {
     if (IsOpen()) TheWindow()->FitToScreen();

@@ -22,6 +22,9 @@ bool IsOpen();
 /// Gives the window the size of the `Screen`, which calls this when it changes.
 void FitWindow();
 
+/// Hands the address to the user's browser. Does nothing without a window on a screen.
+void OpenInBrowser(const std::string& url);
+
 /// The name of the graphics processor; empty while closed.
 std::string DeviceName();
 

@@ -1,10 +1,12 @@
 #include "platform/storage/settings.h"
 
 #include <mutex>
+#include <set>
 
 #include "platform/core/lasting.h"
 #include "platform/core/main_thread.h"
 #include "platform/json/record.h"
+#include "platform/storage/protected_store.h"
 #include "platform/storage/stored_object.h"
 
 namespace Platform::Settings {
@@ -22,7 +24,14 @@ Store& TheStore() {
     return *store;
 }
 
+/// It is filled as the libraries load, and only read afterwards.
+std::set<std::string, std::less<>>& TheProtectedKeys() {
+    static Lasting<std::set<std::string, std::less<>>> keys;
+    return *keys;
+}
+
 Json Get(std::string_view key) {
+    if (TheProtectedKeys().contains(key)) return ToJson(ProtectedStore::Get(key));
     const std::scoped_lock lock(TheStore().mutex);
     const Json* value = TheStore().file.Members().if_contains(key);
     return value ? *value : Json();
@@ -45,10 +54,15 @@ void Change(Edit edit) {
 }
 
 void Set(std::string_view key, const Json& value) {
+    if (TheProtectedKeys().contains(key)) return ProtectedStore::Set(key, AsString(value));
     Change([&](JsonObject& members) { return std::exchange(members[key], value) != value; });
 }
 
 }  // namespace
+
+ProtectedKeys::ProtectedKeys(std::initializer_list<std::string_view> keys) {
+    for (std::string_view key : keys) TheProtectedKeys().emplace(key);
+}
 
 int GetInt(std::string_view key, int fallback) {
     const Json value = Get(key);
@@ -77,10 +91,12 @@ void SetString(std::string_view key, std::string_view value) { Set(key, Json(val
 bool HasKey(std::string_view key) { return !Get(key).is_null(); }
 
 void DeleteKey(std::string_view key) {
+    if (TheProtectedKeys().contains(key)) return ProtectedStore::Delete(key);
     Change([&](JsonObject& members) { return members.erase(key) > 0; });
 }
 
 void DeleteAll() {
+    for (const std::string& key : TheProtectedKeys()) ProtectedStore::Delete(key);
     Change([](JsonObject& members) { return !std::exchange(members, JsonObject()).empty(); });
 }
 

@@ -10,6 +10,12 @@
 /// file is set aside, with an error logged, and the store starts empty.
 namespace Platform::Settings {
 
+/// Declares keys whose texts are credentials. They are kept in the protected store, and read and written like any
+/// other.
+struct ProtectedKeys {
+    ProtectedKeys(std::initializer_list<std::string_view> keys);
+};
+
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = "");
