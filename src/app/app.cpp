@@ -60,6 +60,7 @@ App::App(const Options& options) : unthrottled(options.unthrottled) {
     WirePlatform();
     WireFramework();
     WireNet();
+    WireToBoot();
     WireBoot();
     WireFishing();
     WirePresentation();

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "boot/vocabulary.h"
+#include "net/vocabulary.h"
 #include "platform/json/json.h"
 
 namespace Halmora {
@@ -43,7 +43,6 @@ struct BootPorts {
         /// Points both the account server and the game's web server at this base.
         Delegate<void(Text url)> setServerUrl = [](Text) {};
         Delegate<std::string()> clientId;
-        Delegate<std::string()> deviceUuid;
 
         Delegate<FishingSession()> session;
         Delegate<void(const FishingSession&)> setSession;

@@ -1,5 +1,7 @@
 #include "drive/steps.h"
 
+#include "boot/script/lua_manager.h"
+#include "boot/startup/loading_manager.h"
 #include "drive/driver.h"
 #include "drive/finder.h"
 #include "platform/core/class.h"
@@ -137,7 +139,10 @@ void Resize(Driver& driver, std::string_view text) {
     if (driver.HasStarted()) driver.RunFrame();
 }
 
-Ref<LuaState> HallLua() { return {}; }
+Ref<LuaState> HallLua() {
+    const auto loading = Halmora::LoadingManager::GetInstance();
+    return loading && loading->isAbInitOk ? Halmora::LuaManager::Instance()->lua : Ref<LuaState>();
+}
 
 void RunLua(Driver& driver, std::string_view chunk) {
     if (!driver.RunUntil([] { return bool(HallLua()); }, kPatience)) throw Error("the hall's Lua state is not open");

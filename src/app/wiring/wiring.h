@@ -6,6 +6,8 @@ namespace Halmora {
 void WirePlatform();
 void WireFramework();
 void WireNet();
+/// The ports of the framework and the network floor that lead to the boot floor.
+void WireToBoot();
 void WireBoot();
 void WireFishing();
 void WirePresentation();

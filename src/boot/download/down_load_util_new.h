@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "boot/vocabulary.h"
 #include "framework/core/singleton.h"
+#include "net/vocabulary.h"
 #include "platform/render/texture.h"
 
 namespace Halmora {

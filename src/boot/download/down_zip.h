@@ -4,7 +4,7 @@
 #include <string>
 #include <thread>
 
-#include "boot/vocabulary.h"
+#include "net/vocabulary.h"
 #include "platform/scene/component.h"
 
 namespace Halmora::Downloader {

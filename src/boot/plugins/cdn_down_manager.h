@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "boot/vocabulary.h"
 #include "framework/core/singleton.h"
+#include "net/vocabulary.h"
 
 namespace Halmora {
 

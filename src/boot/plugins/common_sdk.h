@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "boot/vocabulary.h"
 #include "framework/core/component_singleton.h"
+#include "net/vocabulary.h"
 
 namespace Halmora {
 

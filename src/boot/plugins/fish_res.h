@@ -1,8 +1,8 @@
 #pragma once
 
 #include "boot/plugins/plugin_event.h"
-#include "boot/vocabulary.h"
 #include "framework/core/singleton.h"
+#include "net/vocabulary.h"
 
 namespace Halmora {
 

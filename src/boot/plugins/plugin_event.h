@@ -7,6 +7,9 @@ namespace Halmora {
 /// A plug-in's status. Scripts see the numbers.
 enum PluginStatus : int32_t { kPluginNotDownloaded, kPluginDownloading, kPluginReady };
 
+/// A setting for scripts: 1 once the fishing game has been downloaded.
+inline constexpr char kLobbyLoadedSetting[] = "LobbyLoaded";
+
 /// The names of the plug-in downloads' events on `Notification`.
 namespace PluginEvent {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "boot/vocabulary.h"
 #include "framework/core/component_singleton.h"
+#include "net/vocabulary.h"
 
 namespace Halmora {
 
@@ -16,8 +16,8 @@ public:
 
     /// Runs the cross-login. It ends in "login_success_ret" on the fishing bus, or in `BoxExit`.
     ///
-    /// The user id goes to the setting "login_userId". The credentials go to the protected store, as "login_token",
-    /// "login_authorCode", "jwttoken" and "login_userList".
+    /// It leaves the settings "login_userId", "login_token", "login_authorCode", "jwttoken" and "login_userList". All
+    /// but the first are credentials, which the settings keep in the protected store.
     void InitFish() { LoginFISH(); }
     void LoginFISH();
     /// Takes the account server's reply.

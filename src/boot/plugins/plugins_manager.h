@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "boot/vocabulary.h"
 #include "framework/core/singleton.h"
+#include "net/vocabulary.h"
 
 namespace Halmora {
 
@@ -17,7 +17,7 @@ public:
     void InitRes() { InitFish(); }
     /// Starts the check of the fishing package's version.
     void InitFish();
-    /// For development: takes the fishing package from a folder of the deployment's "fishing.localContentUrl".
+    /// For development: takes the fishing package from a folder of the deployment's "fishing.localCdnUrl".
     void ChangeFishCdnVer(Text cdnVer);
 
     /// A `PluginStatus`. Scripts call it by this spelling.

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "boot/vocabulary.h"
 #include "framework/assets/mj_asset.h"
+#include "net/vocabulary.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/sprite.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "boot/vocabulary.h"
 #include "framework/core/singleton.h"
+#include "net/vocabulary.h"
 
 namespace Halmora {
 

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "boot/vocabulary.h"
 #include "framework/core/component_singleton.h"
 #include "framework/ui/bridge_ui_base.h"
+#include "framework/ui/lua_ui_base.h"
+#include "net/vocabulary.h"
 #include "platform/script/lua_state.h"
 
 namespace Halmora {
@@ -26,6 +27,8 @@ public:
         Function funcFixUpdate;
     };
     static WindowHooks& Hooks();
+    /// Only `SetParam` is given the parameter.
+    static void CallWindowHook(VelKit::WindowHook hook, const Ref<VelKit::LuaUIBase>& window, const Value& parameter);
 
     /// Opens the state and runs "LuaInit.lua", or for a build "Classloader.lua". The scripts' threads run on `host`.
     Platform::Routine InitLuaManager(Ref<Platform::Component> host, std::string findpath, bool isbuild);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boot/vocabulary.h"
+#include "net/vocabulary.h"
 #include "platform/render/camera.h"
 #include "platform/scene/component.h"
 

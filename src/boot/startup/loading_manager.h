@@ -1,7 +1,7 @@
 #pragma once
 
-#include "boot/vocabulary.h"
 #include "framework/core/component_singleton.h"
+#include "net/vocabulary.h"
 
 namespace Halmora {
 

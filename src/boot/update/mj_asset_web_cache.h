@@ -4,8 +4,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "boot/vocabulary.h"
 #include "framework/core/component_singleton.h"
+#include "net/vocabulary.h"
 #include "platform/core/bytes.h"
 
 namespace Halmora {

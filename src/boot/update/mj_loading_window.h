@@ -3,8 +3,8 @@
 #include <string>
 
 #include "boot/update/flow_events.h"
-#include "boot/vocabulary.h"
 #include "framework/core/component_singleton.h"
+#include "net/vocabulary.h"
 #include "platform/ui/label.h"
 
 namespace Halmora {

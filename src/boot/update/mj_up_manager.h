@@ -3,7 +3,7 @@
 #include <string>
 
 #include "boot/update/flow_events.h"
-#include "boot/vocabulary.h"
+#include "net/vocabulary.h"
 #include "platform/packages/package.h"
 #include "platform/packages/services/node_machine.h"
 #include "platform/packages/services/singleton_driver.h"

@@ -13,6 +13,7 @@ struct Battery {
     int32_t batteryCurrent = 450'000;   ///< In µA, though some devices give mA.
     int32_t batteryPercent = 75;
     int32_t batteryMillivolts = 3900;
+    bool batteryCharging = false;
 };
 
 struct Location {

@@ -20,7 +20,7 @@ BOOST_DESCRIBE_STRUCT(PackageProperties, (),
                       (packageName, snsId, wxAppId, clientId, intClientId, kmClientId, kmIntClientId, isInstallWC,
                        isShowFirends, isShowAuthentication, isShowCustomerService, LoginType, isShowEscape,
                        isExitConfirm, isRec, isSupportAd, packagePlayMode))
-BOOST_DESCRIBE_STRUCT(Battery, (), (batteryCharge, batteryCurrent, batteryPercent, batteryMillivolts))
+BOOST_DESCRIBE_STRUCT(Battery, (), (batteryCharge, batteryCurrent, batteryPercent, batteryMillivolts, batteryCharging))
 BOOST_DESCRIBE_STRUCT(Location, (), (locationEnabled, locationFails, locationDelay, latitude, longitude))
 BOOST_DESCRIBE_STRUCT(HostConduct, (), (login, payment, share, permission, smsCode, scheme))
 

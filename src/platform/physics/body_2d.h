@@ -21,6 +21,11 @@ public:
     Vec2 velocity;
     float angularVelocity = 0;
 
+    /// What is added to these acts during the next fixed step only.
+    Vec2 force;
+    float torque = 0;
+
+    void AddRelativeForce(Vec2 inOwnAxes);
     void AddImpulse(Vec2 impulse) { velocity += impulse / std::max(mass, 1e-4f); }
 
     void OnEnable() override;

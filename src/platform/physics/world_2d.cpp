@@ -68,7 +68,7 @@ private:
         contacts.Deliver();
     }
 
-    static void Push(const Body2D& source, Mover& mover) {
+    static void Push(Body2D& source, Mover& mover) {
         const Ref<SceneObject> node = source.Node();
         const b2Vec2 position = ToMetres(node->Position());
         if (mover.placedAt != node->WorldVersion() && position.IsValid()) {
@@ -78,6 +78,9 @@ private:
         const float radius = RadiusOf(*mover.body);
         const b2MassData disc{mass, {0, 0}, mass * radius * radius / 2};
         mover.body->SetMassData(&disc);
+        const float inertia = mass * std::pow(ToPixels({radius, 0}).x, 2.f) / 2;
+        source.AddImpulse(std::exchange(source.force, Vec2(0)) * Clock::kFixedDeltaTime);
+        source.angularVelocity += std::exchange(source.torque, 0) / inertia * Clock::kFixedDeltaTime * kRadToDeg;
         mover.body->SetGravityScale(source.gravityScale);
         mover.body->SetLinearDamping(source.linearDamping);
         mover.body->SetAngularDamping(source.angularDamping);
