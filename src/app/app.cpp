@@ -64,6 +64,7 @@ App::App(const Options& options) : unthrottled(options.unthrottled) {
     WireBoot();
     WireFishing();
     WirePresentation();
+    WireMahjong();
 
     Scene::Load("Main");
     frameStart = Clock::RealTime();

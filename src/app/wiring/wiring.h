@@ -11,5 +11,6 @@ void WireToBoot();
 void WireBoot();
 void WireFishing();
 void WirePresentation();
+void WireMahjong();
 
 }  // namespace Halmora

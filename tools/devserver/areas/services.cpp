@@ -4,9 +4,9 @@
 namespace DevServer {
 namespace {
 
-Reply CancellationPage(const Request&) {
-    return {200, "<html><body><h1>账号注销</h1><p>开发服务器上的账号只保存在本机，无需注销。</p></body></html>",
-            "text/html; charset=utf-8"};
+void AddPage(Server& server, const std::string& path, std::string_view title, std::string_view text) {
+    const std::string page = fmt::format("<html><body><h1>{}</h1><p>{}</p></body></html>", title, text);
+    server.OnHttp(path, [page](const Request&) -> Reply { return {200, page, "text/html; charset=utf-8"}; });
 }
 
 void Install(Server& server) {
@@ -18,7 +18,12 @@ void Install(Server& server) {
 
     server.Deploy("hall.accountCancelUrl", Json(server.Url("/support")));
     server.Deploy("hall.testAccountCancelUrl", Json(server.Url("/test/support")));
-    server.OnHttp("/support/template/appCancel/note.html", CancellationPage);
+    AddPage(server, "/support/template/appCancel/note.html", "账号注销", "开发服务器上的账号只保存在本机，无需注销。");
+
+    server.Deploy("hall.serviceUrl", Json(server.Url("/terms")));
+    server.Deploy("hall.policyUrl", Json(server.Url("/privacy")));
+    AddPage(server, "/terms", "用户协议", "这是一个示例大厅，其中的金币和商品都没有实际价值。");
+    AddPage(server, "/privacy", "隐私政策", "开发服务器只在本机运行，不会向外发送任何数据。");
 
     server.Deploy("customerService.domain", "127.0.0.1");
     server.Deploy("customerService.appId", Json("halmora_platform_" + std::string(32, '0')));

@@ -1,0 +1,15 @@
+-- The buttons of the developer menu: the name of the node, the title, and what a tap does once the menu has closed.
+local Ui = require("Core/Ui")
+
+local function quality(level)
+    return function()
+        Notification.Trigger("ChangeQuality", level)
+        Ui.Toast("画质已切换")
+    end
+end
+
+return {
+    { name = "LowQuality", title = "流畅画质", action = quality(0) },
+    { name = "HighQuality", title = "高清画质", action = quality(2) },
+    { name = "Reconnect", title = "重新连接", action = CommonInterfaceToLua.SocketConnect_reConnect },
+}

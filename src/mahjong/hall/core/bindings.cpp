@@ -1,0 +1,24 @@
+#include "mahjong/hall/core/game_states.h"
+#include "mahjong/hall/core/privacy_contorller.h"
+#include "platform/core/describe.h"
+
+namespace Halmora {
+
+using namespace Platform;
+
+void DescribeHallCore() {
+    using enum GameStates;
+    DescribeEnum<GameStates>("GameStates", {{"LAUNCH", LAUNCH},
+                                            {"LOADING", LOADING},
+                                            {"LOADINGEND", LOADINGEND},
+                                            {"LOGIN", LOGIN},
+                                            {"HALL", HALL},
+                                            {"TABLE", TABLE}});
+    Describe<PrivacyContorller, Component>("PrivacyContorller")
+        .State("privacyBtn", &PrivacyContorller::privacyBtn)
+        .State("termsBtn", &PrivacyContorller::termsBtn);
+}
+
+static const Bindings kBindings(DescribeHallCore);
+
+}  // namespace Halmora
