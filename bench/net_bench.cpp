@@ -1,5 +1,6 @@
 #include <random>
 
+#include <fmt/format.h>
 #include <zlib.h>
 
 #include "harness.h"

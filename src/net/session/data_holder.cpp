@@ -1,5 +1,7 @@
 #include "net/session/data_holder.h"
 
+#include <utility>
+
 #include "framework/codec/zlib_compress.h"
 #include "net/session/frame.h"
 

@@ -1,3 +1,5 @@
+#include <netinet/in.h>
+
 #include "net/session/frame.h"
 #include "platform/socket/tcp_listener.h"
 #include "platform/storage/compression.h"
@@ -143,6 +145,24 @@ TEST_F(HallSession, FailsOnARefusalABadSeedASilentServerAndAnOversizedText) {
     session->Send(std::string(0x10000, 'x'));
     EXPECT_TRUE(fails());
     EXPECT_THAT(timeOuts, IsEmpty());
+}
+
+TEST_F(HallSession, TellsOfAnAttemptThatRunsOutOfTime) {
+    // A listener whose backlog is full lets further attempts go unanswered.
+    const Descriptor deaf(socket(AF_INET, SOCK_STREAM, 0));
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(deaf.Number(), reinterpret_cast<sockaddr*>(&address), size) | listen(deaf.Number(), 0), 0);
+    getsockname(deaf.Number(), reinterpret_cast<sockaddr*>(&address), &size);
+    TcpSocket filler;
+    filler.Connect("127.0.0.1", ntohs(address.sin_port));
+
+    const auto& timeOuts = Hear("Connecting");
+    session->Connect("127.0.0.1", ntohs(address.sin_port));
+    ASSERT_TRUE(RunUntil([&] { return !timeOuts.empty(); }));
+    RunSeconds(2.1);
+    EXPECT_THAT(timeOuts, SizeIs(1));
+    EXPECT_THAT(reconnects, SizeIs(1));
 }
 
 TEST_F(HallSession, StaysClosedWhenAnAttemptSucceedsTooLate) {
