@@ -5,6 +5,7 @@
 #include "drive/driver.h"
 #include "drive/finder.h"
 #include "platform/core/class.h"
+#include "platform/core/clock.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
 #include "platform/host/host.h"
@@ -26,6 +27,8 @@ using Action = TouchInput::Action;
 
 /// How many seconds a step waits when it names no limit.
 constexpr float kPatience = 20;
+/// Buttons drop a click that follows another too closely, so a tap by name leaves this many seconds after the last.
+constexpr double kTapGap = 0.25;
 constexpr int kFinger = 0;
 constexpr int kDragFrames = 12;
 
@@ -92,16 +95,19 @@ void Send(Driver& driver, InputEvent event) {
 }
 
 void Tap(Driver& driver, std::string_view text) {
+    static double readyAt = 0;
     Vec2 point;
     if (const auto numbers = TryNumbers(text, 2); !numbers.empty()) {
         point = {numbers[0], numbers[1]};
     } else {
         const std::string name = Unquoted(text);
+        driver.RunUntil([] { return Clock::RealTime() >= readyAt; }, kTapGap);
         Wait(driver, '"' + name + '"');
         point = PlaceOnScreen(FindActive(name).front());
     }
     Send(driver, TouchInput{Action::Press, point, kFinger});
     Send(driver, TouchInput{Action::Release, point, kFinger});
+    readyAt = Clock::RealTime() + kTapGap;
 }
 
 void Drag(Driver& driver, std::string_view text) {
