@@ -62,6 +62,7 @@ App::App(const Options& options) : unthrottled(options.unthrottled) {
     WireNet();
     WireToBoot();
     WireBoot();
+    WireToFishing();
     WireFishing();
     WirePresentation();
     WireMahjong();

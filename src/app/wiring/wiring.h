@@ -9,6 +9,8 @@ void WireNet();
 /// The ports of the framework and the network floor that lead to the boot floor.
 void WireToBoot();
 void WireBoot();
+/// The ports of the lower floors that lead to the fishing shell.
+void WireToFishing();
 void WireFishing();
 void WirePresentation();
 void WireMahjong();

@@ -7,7 +7,7 @@
 
 namespace Fish {
 
-/// What the tables need of the shell and of the table runtime. The shell fills it before the first load.
+/// What the tables need of the shell and of the table runtime. It starts as the shell fills it.
 struct ConfigPorts {
     /// A file by its short name, or nothing when it is missing.
     std::function<std::optional<std::string>(std::string_view fileName, std::string_view folder)> loadText;

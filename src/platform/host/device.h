@@ -26,6 +26,7 @@ struct Device {
     int processorCount = 8;
     int memoryMegabytes = 8192;
     Reachability reachability = Reachability::LocalNetwork;
+    std::string language = "ChineseSimplified";
     int vibrations = 0;
     int64_t freeSpace = -1;  ///< In megabytes. While it is negative, the disk is asked.
     bool notificationsEnabled = true;

@@ -33,6 +33,7 @@ public:
     void OnIOSTipCallBack(const std::string& msg);
     /// Triggers "APPLICATION_PAUSE" with 1 or 0, from the second call on.
     void OnPause(bool isPaused) override;
+    void OnDestroy() override;
 
 private:
     Ref<SDKInterface> installed;

@@ -35,9 +35,8 @@ public:
     static constexpr int ERR_YIDUN_CAPTCHA_CODE = 11394;
     static constexpr int ERR_YIDUN_LIVE_FACE = 11978;
 
-    SDKInterface() { ListenForChecks(); }
-
-    /// Registers the listeners for the host's messages. The tear-down clears them, so each start calls this again.
+    /// Registers the listeners for the host's messages. Installing does so, and so does each start of the game, since
+    /// the tear-down clears them.
     void ListenToHost();
     /// For when another variant takes this one's place.
     void IgnoreHost();
@@ -217,6 +216,9 @@ public:
     virtual void ReportGunUp(int64_t /*multiple*/) {}
     virtual void ReportCertificate() {}
 
+    /// Opens a message box.
+    static void ShowError(Text tips);
+
     /// A variant's constructor fills it. Without it the account calls throw.
     std::optional<DeviceInfo> deviceInfo;
     std::string originalDeviceId;
@@ -226,11 +228,12 @@ protected:
     /// Orders from the device's own store.
     virtual void doOrder(Text prodId, Text prodName, Text prodPrice, Text prodOrderId);
 
-    /// Opens a message box.
-    void ShowError(Text tips);
-
-    /// Listens now, and again at every `ListenToHost`.
-    void AddHostListener(std::string evt, Delegate<void(Args)> listener);
+    struct HostListener {
+        std::string_view evt;
+        Delegate<void(Args)> listener;
+    };
+    /// Those for the answers to the checks. A variant may add its own.
+    virtual std::vector<HostListener> HostListeners();
 
     bool hasDeviceAccount = true;
     CheckAction yidunCaptchaAction;
@@ -242,14 +245,13 @@ private:
     void Send(LoginCall call, Proof proof);
     /// Starts the check that the reply asks for, if it asks for one.
     bool StartCheck(const Json& result, const Delegate<void(Proof)>& repeat);
-    void ListenForChecks();
+    void OnCaptchaReturn(Args args);
+    void OnFaceCheckReturn(Args args);
 
     Halmora::QueryParams DeviceParams();
     Halmora::QueryParams TraceParams();
     Halmora::QueryParams ShortTraceParams();
     Halmora::QueryParams RoleParams(int64_t userId, Text token);
-
-    std::vector<std::pair<std::string, Delegate<void(Args)>>> hostListeners;
 };
 
 /// The game's web server.

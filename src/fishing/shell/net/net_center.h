@@ -9,6 +9,7 @@
 
 namespace Fish {
 
+class ClientRecord;
 class NetSocket;
 
 /// The connection to the game server, as the rules see it. See docs/wire.md. Main thread only.
@@ -21,6 +22,8 @@ public:
     using Listener = Delegate<void(const Json& message)>;
 
     static NetCenter& inst();
+
+    NetCenter();
     ~NetCenter();
 
     /// Ends the current connection quietly, and makes a new one in the background.
@@ -68,6 +71,8 @@ public:
 private:
     /// Null, and reported, unless messages can be sent.
     static NetSocket* ReadySocket();
+    static void SendRecord(const ClientRecord& record);
+    void Disconnect();
     std::optional<Json> TakeMessage();
 
     // The socket calls these on its own threads.

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// How the shell speaks to the player. A text that is a key of the language table is translated.
+namespace Fish {
+
+/// Opens a new message box with an OK button.
+void ShowMessageBox(const std::string& text);
+/// For two seconds.
+void ShowToast(const std::string& text);
+
+}  // namespace Fish
