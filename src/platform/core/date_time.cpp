@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <mutex>
 
 #include "platform/core/clock.h"
 #include "platform/core/numbers.h"
@@ -24,6 +25,9 @@ bool IsValid(const DateFields& f) {
 seconds LocalOffsetAt(int64_t unixMilliseconds) {
     const time_t time = floor<seconds>(milliseconds(unixMilliseconds)).count();
     tm parts{};
+    // The C library locks its zone by means that a race detector cannot see, and any thread may log the time.
+    static std::mutex zone;
+    const std::scoped_lock lock(zone);
     tzset();
     localtime_r(&time, &parts);
     return seconds(parts.tm_gmtoff);
