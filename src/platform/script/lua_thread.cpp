@@ -1,7 +1,6 @@
 #include "platform/script/lua_thread.h"
 
 namespace Platform {
-namespace {
 
 Routine WaitFor(Value awaited) {
     if (awaited.IsNone()) {
@@ -20,8 +19,6 @@ Routine WaitFor(Value awaited) {
         co_await awaited.As<Wait&>();
     }
 }
-
-}  // namespace
 
 Routine RunScriptThread(Ref<ScriptObject> step) {
     while (true) {
