@@ -1,6 +1,7 @@
 #include "app/wiring/wiring.h"
 #include "boot/ports.h"
 #include "fishing/shell/account/framework_host.h"
+#include "fishing/shell/boot/game_destroy.h"
 #include "fishing/shell/event_center.h"
 #include "fishing/shell/game.h"
 #include "fishing/shell/game_logger.h"
@@ -68,6 +69,8 @@ void WireToFishing() {
     boot.session = &Session;
     boot.setSession = &SetSession;
     boot.trigger = &Fish::EventCenter::Trigger;
+    boot.destroyAll = &Fish::GameDestroy::DestroyAll;
+    boot.destroyPlatformServices = &Fish::GameDestroy::DestroyPlatformServices;
 }
 
 }  // namespace Halmora

@@ -67,7 +67,8 @@ TEST_F(Interpreter, RunsAModuleThatCallsTheShellAndIsCalledBack) {
 }
 
 TEST_F(Interpreter, ReportsAMissingMethodOnceUnlessItsBaseStandsIn) {
-    const auto rank = Run("return {className = 'Rules.Rank', baseName = 'Comparable', CompareTo = function(self) end}").As<Ref<ScriptObject>>();
+    const auto rank = Run("return {className = 'Rules.Rank', baseName = 'Comparable', CompareTo = function(self) end}")
+                          .As<Ref<ScriptObject>>();
     AdaptMethod required(domain, rank, "CompareTo", 1);
     try {
         required.Invoke({1});

@@ -18,7 +18,9 @@ void DescribeInterpreter() {
         .Method("MoveNext", &EnumeratorAdaptor::MoveNext)
         .Property("Current", &EnumeratorAdaptor::Current)
         .Method("Reset", &EnumeratorAdaptor::Reset)
-        .Method("StartOn", [](EnumeratorAdaptor& self, const Ref<Component>& owner) { return owner->StartRoutine(self.AsRoutine()); });
+        .Method("StartOn", [](EnumeratorAdaptor& self, const Ref<Component>& owner) {
+            return owner->StartRoutine(self.AsRoutine());
+        });
     Describe<ComparableAdaptor, Adaptor>("ComparableAdaptor").Method("CompareTo", &ComparableAdaptor::CompareTo);
     Describe<FloatComparerAdaptor, Adaptor>("FloatComparerAdaptor").Method("Compare", &FloatComparerAdaptor::Compare);
     Describe<AsyncStateMachineAdaptor, Adaptor>("AsyncStateMachineAdaptor")

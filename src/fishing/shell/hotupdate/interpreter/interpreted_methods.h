@@ -7,8 +7,8 @@ namespace Fish {
 /// A function of a script's class that takes no `self`, looked up once.
 class HotUpdateStaticMethod {
 public:
-    HotUpdateStaticMethod(const Ref<InterpreterDomain>& domain, const std::string& typeName, const std::string& methodName,
-                          int32_t paramsCount);
+    HotUpdateStaticMethod(const Ref<InterpreterDomain>& domain, const std::string& typeName,
+                          const std::string& methodName, int32_t paramsCount);
 
     /// Throws `IndexError` for another number of arguments, and `NullError` when there is no such function.
     Value Invoke(Args arguments = {}) const;
