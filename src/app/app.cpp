@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/wiring/wiring.h"
+#include "platform/audio/audio_output.h"
 #include "platform/core/clock.h"
 #include "platform/input/devices.h"
 #include "platform/render/display.h"
@@ -56,6 +57,7 @@ App::App(const Options& options) : unthrottled(options.unthrottled) {
     Deployment::Load(options.config);
     if (!options.data.empty()) Folders::SetWritable(options.data);
     Display::Open({.offScreen = options.offScreen});
+    if (options.offScreen) AudioOutput::Use(AudioOutput::Sink::Silent);
 
     WirePlatform();
     WireFramework();

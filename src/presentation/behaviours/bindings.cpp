@@ -22,7 +22,8 @@ void DescribeEffectBehaviours() {
         .Field("scaleCurve", &ShowSpeedControl::scaleCurve)
         .Method("RotateActive", &ShowSpeedControl::RotateActive);
     Describe<AutoDestroy, Component>("AutoDestroy").Field("delay", &AutoDestroy::delay);
-    Describe<MGEffectController, Component>("MGEffectController").Method("DisableEffects", &MGEffectController::DisableEffects);
+    Describe<MGEffectController, Component>("MGEffectController")
+        .Method("DisableEffects", &MGEffectController::DisableEffects);
 }
 
 void DescribeMotions() {

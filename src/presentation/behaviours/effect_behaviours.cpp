@@ -44,7 +44,9 @@ void ShowSpeedControl::OnEnable() {
     time = Clock::Time();
 }
 
-void ShowSpeedControl::OnUpdate() { Clock::SetTimeScale(scaleCurve.Evaluate(static_cast<float>(Clock::Time() - time))); }
+void ShowSpeedControl::OnUpdate() {
+    Clock::SetTimeScale(scaleCurve.Evaluate(static_cast<float>(Clock::Time() - time)));
+}
 
 void ShowSpeedControl::OnDisable() { Clock::SetTimeScale(1); }
 

@@ -32,7 +32,8 @@ void VudUdivPlayVideo::OnCreate() {
     mediaPlayer->SetVolume(VideoSetup::StartVolume());
     mediaPlayer->Node()->SetActive(true);
     Node()->Get(kLoading)->SetActive(true);
-    Util::AddButtonListener(Item(kCloseButton), [self = Ref<UIBase>(this)] { UIManager::DestroyUI(self); }, {}, 0.2f);
+    Util::AddButtonListener(
+        Item(kCloseButton), [self = Ref<UIBase>(this)] { UIManager::DestroyUI(self); }, {}, 0.2f);
 }
 
 void VudUdivPlayVideo::OnDestroy() {

@@ -30,7 +30,8 @@ void DescribeSubscribeButtons() {
 void DescribeDataHolders() {
     Describe<SceneObjectList, Component>("SceneObjectList")
         .Field("CacheObjects", &SceneObjectList::CacheObjects)
-        .Method("GetCacheObject", [](SceneObjectList& self, std::string_view name) { return self.GetCacheObject(name); })
+        .Method("GetCacheObject",
+                [](SceneObjectList& self, std::string_view name) { return self.GetCacheObject(name); })
         .Method("GetCacheObject", [](SceneObjectList& self, int index) { return self.GetCacheObject(index); });
     Describe<EventMaker, Component>("EventMaker")
         .Field("EventName", &EventMaker::EventName)

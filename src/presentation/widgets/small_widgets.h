@@ -14,7 +14,8 @@ public:
     void OnRectChanged() override {
         RawImage::OnRectChanged();
         const auto parent = Node()->Parent();
-        if (!_BloodSlider && parent && parent->Parent()) _BloodSlider = parent->Parent()->GetComponent<Platform::Slider>();
+        if (!_BloodSlider && parent && parent->Parent())
+            _BloodSlider = parent->Parent()->GetComponent<Platform::Slider>();
         if (_BloodSlider) SetUvRect({0, 0, _BloodSlider->GetValue(), 1});
     }
 

@@ -9,6 +9,7 @@ local function quality(level)
 end
 
 return {
+    { name = "Gallery", title = "效果画廊", action = function() UIManager.OpenUIAsyn("Gallery") end },
     { name = "LowQuality", title = "流畅画质", action = quality(0) },
     { name = "HighQuality", title = "高清画质", action = quality(2) },
     { name = "Reconnect", title = "重新连接", action = CommonInterfaceToLua.SocketConnect_reConnect },
