@@ -2,6 +2,7 @@
 #include "fishing/shell/account/account_server.h"
 #include "fishing/shell/account/role_data.h"
 #include "fishing/shell/account/sdk_interface.h"
+#include "fishing/shell/boot/game_reload.h"
 #include "fishing/shell/event_center.h"
 #include "fishing/shell/global.h"
 #include "fishing/shell/notices.h"
@@ -82,6 +83,7 @@ void SDKInterface::checkNetwork(Delegate<void(int code)> callback) {
 }
 
 void SDK::GetConn(Delegate<void(int code, const std::string& text)> callback) {
+    GameReload::_reloading = false;
     Utils::HttpPost2(WebServerUrl("marlo/getconn"), SessionParams(), kWebServerTimeLimit, std::move(callback));
 }
 

@@ -1,5 +1,6 @@
 #include "fishing/ports.h"
 #include "fishing/shell/game_logger.h"
+#include "fishing/shell/hotupdate/hot_update_behaviour.h"
 #include "fishing/shell/utils.h"
 #include "platform/animation/particles/particle_renderer.h"
 #include "platform/animation/particles/particle_system.h"
@@ -71,6 +72,12 @@ Ref<Component> Utils::AddComponent(Target object, std::string_view className) {
 }
 
 void Utils::RemoveComponent(Target object, std::string_view className) { Destroy(ComponentNamed(object, className)); }
+
+void Utils::RemoveHotUpdateComponent(Target object, std::string_view className) {
+    for (const Ref<HotUpdateBehaviour>& behaviour : object->GetComponents<HotUpdateBehaviour>()) {
+        if (behaviour->ClassName.starts_with(className)) Destroy(behaviour);
+    }
+}
 
 Ref<Component> Utils::GetComponentInChildren(Target root, std::string_view typeName) {
     if (Ref<Component> own = ComponentNamed(root, typeName)) return own;
