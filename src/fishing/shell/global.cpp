@@ -8,6 +8,11 @@
 #include "fishing/shell/event_center.h"
 #include "fishing/shell/fps.h"
 #include "fishing/shell/net/net_center.h"
+#include "fishing/table/actions/action_manager.h"
+#include "fishing/table/paths/fish_type.h"
+#include "fishing/table/paths/path.h"
+#include "fishing/table/paths/track.h"
+#include "fishing/table/space/position.h"
 #include "platform/core/clock.h"
 #include "platform/core/lasting.h"
 #include "platform/host/device.h"
@@ -80,6 +85,7 @@ void Global::Init() {
 }
 
 void Global::StartGame() {
+    Position::Init();
     LoadConfig();
     NetCenter::inst().Start();
     const int64_t freeSpace = FrameworkHost::Sdk()->GetDeviceAvailableSpace();
@@ -92,11 +98,16 @@ void Global::LoadConfig() {
     Get().loadConfigFlag = true;
 }
 
-void Global::LoadTableRuntime() {}
+void Global::LoadTableRuntime() {
+    FishType::Init();
+    Path::Init();
+    Track::Init();
+}
 
 void Global::OnUpdate() {
     NetCenter::inst().Update();
     EventCenter::inst().Update();
+    GActionManager::Update();
     if (std::exchange(Get().pluginExit, false)) FrameworkHost::Sdk()->ExitGame("plugin");
 }
 

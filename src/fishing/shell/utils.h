@@ -183,6 +183,20 @@ public:
     /// Appends every file below the folder but those ending in ".meta", a folder's own before its subfolders'.
     static void GetAllFiles(Text dir, std::vector<std::string>& list);
 
+    // Plane geometry (geometry.cpp).
+
+    static void Clamp(Vec2& v, Vec2 min, Vec2 max);
+    static float DistanceSquared(Vec2 pt1, Vec2 pt2) { return Platform::SquaredLength(pt1 - pt2); }
+    /// Turns `v` about `pt`, counter-clockwise. The angle is in radians.
+    static void Rotate(Vec2& v, Vec2 pt, float angle);
+    /// Where the segments a-b and c-d meet. Touching counts; parallel segments never meet.
+    static bool GetIntersectPoint(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Vec2& pt);
+    /// Where the segment a-b, whose unit direction is `dir1`, enters the circle. It must get as far as the centre.
+    static bool GetIntersectPoint(Vec2 a, Vec2 b, Vec2 dir1, Vec2 center, float radius, Vec2& pt);
+    /// Appends `segments` + 1 points of the curve, both ends included. Their z changes evenly from end to end.
+    static void GetCubicBezierVertices(Vec3 origin, Vec2 control1, Vec2 control2, Vec3 destination, int segments,
+                                       std::vector<Vec3>& path);
+
     // Messages and items (data.cpp).
 
     /// A received message's "cmd", and then "_" and its result's "action" if it has one. Throws when it has neither, or

@@ -1,7 +1,6 @@
-#include <cstdlib>
-
 #include "platform/render/render_stats.h"
 #include "platform/scene/frame_loop.h"
+#include "support/allocations.h"
 #include "support/pixels.h"
 #include "support/ui_scene.h"
 
@@ -9,8 +8,6 @@ using namespace Platform;
 using namespace Testing;
 
 namespace {
-
-thread_local int64_t allocations = 0;
 
 struct StillScreen : PixelTest {
     StillScreen() : PixelTest(1280, 720) {}
@@ -34,12 +31,3 @@ TEST_F(StillScreen, TakesFewDrawsAndRebuildsAndAllocatesNothing) {
 }
 
 }  // namespace
-
-[[gnu::noinline]] void* operator new(size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new(size_t size, const std::nothrow_t&) noexcept { return std::malloc(size); }
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept { std::free(memory); }

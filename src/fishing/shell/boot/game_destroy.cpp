@@ -35,6 +35,8 @@ void GameDestroy::DestroyAll() {
     NetCenter::Close();
     NetCenter::ClearAllEvent();
     EventCenter::inst().ClearAll();
+    GActionManager::ClearAll();
+    TouchEngine::Clear();
     Asset::ClearAll();
     Halmora::BootPorts::Get().postProcessing.reset();
     for (const char* name : kRootObjects) Destroy(Scene::Find(name));

@@ -1,5 +1,6 @@
 #include "fishing/shell/account/framework_host.h"
 #include "fishing/shell/utils.h"
+#include "fishing/table/actions/action_manager.h"
 #include "fishing/table/space/position.h"
 #include "platform/core/lasting.h"
 #include "platform/render/material.h"
@@ -38,6 +39,21 @@ void Utils::SetGray(const Ref<Graphic>& graphic, bool isRecursion) {
 }
 
 void Utils::SetNormal(const Ref<Graphic>& graphic, bool isRecursion) { SetMaterial(graphic, {}, isRecursion); }
+
+void Utils::RollNumber(float delay, const Ref<Label>& label, int64_t from, int64_t dest, uint32_t times) {
+    if (times == 0) throw ArgumentError("A number rolls in at least one step");
+    const int64_t step = (dest - from) / times;
+    const auto showNext = GAction::CallFunc([=, shown = uint32_t{0}]() mutable {
+        ++shown;
+        if (label) label->SetText(GetGainNumberString(shown < times ? from + step * shown : dest));
+    });
+    const auto roll = GAction::Repeat(GAction::Sequence({GAction::DelayTime(1 / 30.f), showNext}), times);
+    SceneObjectExtension::RunAction(label->Node(), GAction::Sequence({GAction::DelayTime(delay), roll}));
+}
+
+void Utils::RollNumberRich(float delay, const Ref<RichLabel>& label, int64_t from, int64_t dest, uint32_t times) {
+    RollNumber(delay, label, from, dest, times);
+}
 
 Rect Utils::GetWebViewFrame(Vec2 uiBL, Vec2 uiTR) {
     const Vec2 ui(Position::uiWidth, Position::uiHeight);

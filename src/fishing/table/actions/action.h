@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "fishing/table/actions/ease_manager.h"
-#include "platform/scene/scene_object.h"
+#include "fishing/vocabulary.h"
 
 namespace Fish {
 
@@ -18,11 +18,10 @@ class GActionInterval;
 /// The base itself does nothing and takes no time.
 class GAction : public Platform::Object {
 public:
-    using CallBack = Platform::Callback;
-    using Handle = Platform::Ref<GAction>;
-    using Interval = Platform::Ref<GActionInterval>;
-    using Target = Platform::Ref<Platform::SceneObject>;
-    using Vec3 = Platform::Vec3;
+    using CallBack = Callback;
+    using Handle = Ref<GAction>;
+    using Interval = Ref<GActionInterval>;
+    using Target = Ref<SceneObject>;
 
     static Interval DelayTime(float interval);
     /// One after another, and all together. Both throw for an empty list.
@@ -41,7 +40,7 @@ public:
     static Handle CallFunc(CallBack cb);
 
     /// What others move the target by meanwhile is added.
-    static Interval MoveBy(float duration, Platform::Vec2 deltaPosition, bool worldPosition = false);
+    static Interval MoveBy(float duration, Vec2 deltaPosition, bool worldPosition = false);
     static Interval MoveTo(float duration, Vec3 endPosition, bool worldPosition = false);
     /// In local space, from `p0` wherever the target is.
     static Interval BezierTo(float duration, Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3);

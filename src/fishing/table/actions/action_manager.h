@@ -45,7 +45,7 @@ private:
 };
 
 /// `GActionManager::Run` puts one on each target.
-class StopWhenDestroy : public Platform::Component {
+class StopWhenDestroy : public Component {
 public:
     void OnDestroy() override { GActionManager::StopAll(Node()); }
 };

@@ -17,17 +17,17 @@ public:
 
 private:
     struct PropertiesValue {
-        Platform::Ref<Platform::Renderer> renderer;
+        Ref<Platform::Renderer> renderer;
         int slot = 0;
         Platform::PropertyId property;
         Platform::Color color;  ///< At the start. For "_Alpha" only its alpha counts.
         Platform::PropertyBlock block;
     };
 
-    void RecordMaterials(const Platform::Ref<Platform::Renderer>& renderer);
+    void RecordMaterials(const Ref<Platform::Renderer>& renderer);
 
     std::vector<PropertiesValue> MeshRenderers;
-    std::vector<std::pair<Platform::Ref<Platform::SpriteRenderer>, Platform::Color>> SpriteRenderers;
+    std::vector<std::pair<Ref<Platform::SpriteRenderer>, Platform::Color>> SpriteRenderers;
     float endAlpha;
 };
 

@@ -19,8 +19,8 @@ public:
 private:
     float startOpacity = 0;
     float endOpacity;
-    Platform::Ref<Platform::SpriteRenderer> sr;
-    Platform::Ref<Platform::Graphic> graphic;
+    Ref<Platform::SpriteRenderer> sr;
+    Ref<Platform::Graphic> graphic;
 };
 
 class GActionCanvasGroupAlphaFadeTo final : public GActionInterval {
@@ -34,8 +34,8 @@ public:
 private:
     float startOpacity = 0;
     float endOpacity;
-    Platform::Ref<Platform::CanvasGroup> cg;
-    Platform::Ref<Platform::Graphic> graphic;
+    Ref<Platform::CanvasGroup> cg;
+    Ref<Platform::Graphic> graphic;
 };
 
 class GActionTintTo final : public GActionInterval {
@@ -49,7 +49,7 @@ public:
 private:
     Platform::Color startColor;
     Platform::Color endColor;
-    Platform::Ref<Platform::SpriteRenderer> sr;
+    Ref<Platform::SpriteRenderer> sr;
 };
 
 }  // namespace Fish

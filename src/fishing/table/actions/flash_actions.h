@@ -32,7 +32,7 @@ protected:
     void Rise(float share);
     void SetOverlay(hitEffectInfo& info, Platform::Color color, float multiple);
 
-    Platform::Ref<Platform::Renderer> renderer;
+    Ref<Platform::Renderer> renderer;
     std::vector<hitEffectInfo> matDic;
 };
 

@@ -10,7 +10,7 @@ namespace Fish {
 
 class FishView1542 : public FishViewNormal {
 public:
-    using Objects = std::vector<Platform::Ref<Platform::SceneObject>>;
+    using Objects = std::vector<Ref<SceneObject>>;
 
     struct Effects {
         Objects lasers;
@@ -18,7 +18,7 @@ public:
         Objects selfEffects;
     };
 
-    Platform::Ref<Platform::Animator> effectAnimator;
+    Ref<Platform::Animator> effectAnimator;
     bool isFreeze = false;
     float exitAnimationTime = 3.5f;
     std::string exitAnimationName = "exit";
@@ -28,13 +28,13 @@ public:
     float exitTime = 0;
     float timer = 0;
     int32_t colorIndex = 0;
-    std::vector<Platform::Ref<Platform::Material>> mats;
-    std::vector<Platform::Ref<FishAnchor>> fishAnchors;
+    std::vector<Ref<Platform::Material>> mats;
+    std::vector<Ref<FishAnchor>> fishAnchors;
     Objects fishRoots;
-    std::vector<Platform::Ref<FishCollider>> fishColliders1;
-    std::vector<Platform::Ref<FishCollider>> fishColliders2;
-    std::vector<Platform::Ref<FishGoldExplodeNode>> fishGoldExplodeNodes1;
-    std::vector<Platform::Ref<FishGoldExplodeNode>> fishGoldExplodeNodes2;
+    std::vector<Ref<FishCollider>> fishColliders1;
+    std::vector<Ref<FishCollider>> fishColliders2;
+    std::vector<Ref<FishGoldExplodeNode>> fishGoldExplodeNodes1;
+    std::vector<Ref<FishGoldExplodeNode>> fishGoldExplodeNodes2;
     std::vector<Effects> effects;
     Objects Shots;
 };
@@ -42,30 +42,30 @@ public:
 /// A boss that grows in value, and shows that on a panel.
 class FishViewWithValue : public FishView {
 public:
-    Platform::Ref<Platform::SceneObject> somkeEffect;
-    std::vector<Platform::Ref<Platform::SceneObject>> bodyEffects;
-    Platform::Ref<Platform::SceneObject> hurtEffect;
+    Ref<SceneObject> somkeEffect;
+    std::vector<Ref<SceneObject>> bodyEffects;
+    Ref<SceneObject> hurtEffect;
     int32_t level = 0;
     int32_t value = 300;
     int32_t maxValue = 5000;
-    Platform::Ref<Platform::SpriteRenderer> panelRenderer;
-    std::vector<Platform::Ref<Platform::Sprite>> sprites;
-    Platform::Ref<Platform::Component> panelText;  ///< Whichever component draws the panel's text.
+    Ref<Platform::SpriteRenderer> panelRenderer;
+    std::vector<Ref<Platform::Sprite>> sprites;
+    Ref<Component> panelText;  ///< Whichever component draws the panel's text.
 };
 
 class FishView1512 : public FishViewWithValue {
 public:
-    Platform::Ref<Platform::SceneObject> yuanbaoGo;
-    Platform::Ref<Platform::SceneObject> yuruyiGo;
-    Platform::Ref<Platform::SceneObject> caishendaoGo;
-    Platform::Ref<Platform::SceneObject> dieRootGo;
-    Platform::Ref<Platform::Animator> caishendaoAnimator;
+    Ref<SceneObject> yuanbaoGo;
+    Ref<SceneObject> yuruyiGo;
+    Ref<SceneObject> caishendaoGo;
+    Ref<SceneObject> dieRootGo;
+    Ref<Platform::Animator> caishendaoAnimator;
 };
 
 class FishViewGoldGod : public FishViewWithValue {
 public:
-    std::vector<Platform::Ref<Platform::Renderer>> bodyRenderers;
-    Platform::Ref<Platform::SceneObject> panel;
+    std::vector<Ref<Platform::Renderer>> bodyRenderers;
+    Ref<SceneObject> panel;
 };
 
 }  // namespace Fish

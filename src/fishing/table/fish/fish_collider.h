@@ -1,30 +1,30 @@
 #pragma once
 
+#include "fishing/vocabulary.h"
 #include "platform/render/camera.h"
-#include "platform/scene/scene_object.h"
 
 namespace Fish {
 
 /// A shape on a fish's artwork that can be hit. It follows its object, but keeps the size that it had when created.
-class FishCollider : public Platform::Component {
+class FishCollider : public Component {
 public:
-    virtual bool CheckCollision(Platform::Vec3 /*ptWorld*/) const { return false; }
+    virtual bool CheckCollision(Vec3 /*ptWorld*/) const { return false; }
     /// Whether a beam from A to B crosses it.
-    virtual bool CheckCollision(Platform::Vec2 /*ptA*/, Platform::Vec2 /*ptB*/, float /*width*/) const { return false; }
+    virtual bool CheckCollision(Vec2 /*ptA*/, Vec2 /*ptB*/, float /*width*/) const { return false; }
 
     void OnAttach() override;
 
-    Platform::Ref<Platform::SceneObject> cachedTrans;  ///< Its own object unless the template names another.
+    Ref<SceneObject> cachedTrans;  ///< Its own object unless the template names another.
 };
 
 class FishColliderBox final : public FishCollider {
 public:
-    bool CheckCollision(Platform::Vec3 ptWorld) const override;
-    bool CheckCollision(Platform::Vec2 ptA, Platform::Vec2 ptB, float width) const override;
+    bool CheckCollision(Vec3 ptWorld) const override;
+    bool CheckCollision(Vec2 ptA, Vec2 ptB, float width) const override;
 
     void OnCreate() override;
 
-    Platform::Vec3 size{0};  ///< In local units.
+    Vec3 size{0};  ///< In local units.
 
     float sx = 0, sy = 0, sz = 0;  ///< Half the size, in world units.
     float sqrDistMax = 0;          ///< Beyond this nothing is a hit.
@@ -35,9 +35,9 @@ public:
 class FishColliderCircle final : public FishCollider {
 public:
     /// A perspective circle is tested where its camera shows it, and as a flat one while either camera is missing.
-    bool CheckCollision(Platform::Vec3 ptWorld) const override;
+    bool CheckCollision(Vec3 ptWorld) const override;
     /// The width plays no part. For a perspective circle the beam is in viewport units from -1 to 1.
-    bool CheckCollision(Platform::Vec2 ptA, Platform::Vec2 ptB, float width) const override;
+    bool CheckCollision(Vec2 ptA, Vec2 ptB, float width) const override;
 
     void OnCreate() override;
 
@@ -46,11 +46,11 @@ public:
 
     float scaledRadius = 0;
     float sqrRadius = 0;
-    Platform::Ref<Platform::Camera> mainCamera;
-    Platform::Ref<Platform::Camera> perspectiveCamera;  ///< The first on the layer "Perspective".
+    Ref<Platform::Camera> mainCamera;
+    Ref<Platform::Camera> perspectiveCamera;  ///< The first on the layer "Perspective".
 
 private:
-    bool CoversOnScreen(Platform::Vec2 ptWorld) const;
+    bool CoversOnScreen(Vec2 ptWorld) const;
 };
 
 }  // namespace Fish

@@ -18,7 +18,7 @@ namespace Fish {
 ///
 /// It triggers "INNER_FISH_IN_SCREEN" and "INNER_FISH_OUT_SCREEN" with [fishId, fishResId], and past the end of the
 /// path "INNER_FISH_DIE" with [fishId, EXIT] in every frame until it is stopped. A listener may destroy the fish.
-class FishController : public Platform::Component {
+class FishController : public Component {
 public:
     /// Begins a life. A `frozenTime` other than 0 holds the fish where it was then. Throws for an unknown kind or path.
     void Init(int32_t fishResId, int32_t fishId, int32_t pathId, double enterTime, double frozenTime,
@@ -34,9 +34,9 @@ public:
     bool CalcTransform();
 
     /// The first anchor on the screen, or else the last, in view units through `Position::ConvertPtView`.
-    Platform::Vec2 GetAnchor() const;
+    Vec2 GetAnchor() const;
     /// Where that will be in so many seconds; beyond the end of the path, its last vertex.
-    Platform::Vec2 CalcNextPosition(float time) const;
+    Vec2 CalcNextPosition(float time) const;
 
     void SetLockMark(bool isAnim);
     void ClearLockMark() { OnEachAnchor(&FishAnchor::ClearLockMark); }
@@ -47,10 +47,10 @@ public:
 
     void OnUpdate() override;
 
-    Platform::Ref<FishAdapter> fishAdapt;
-    std::vector<Platform::Ref<FishAnchor>> anchors;                ///< At least one, the best first.
-    std::vector<Platform::Ref<Platform::SceneObject>> edgePoints;  ///< On the outline, for the screen test.
-    bool isPerspective = false;                                    ///< The perspective camera draws it.
+    Ref<FishAdapter> fishAdapt;
+    std::vector<Ref<FishAnchor>> anchors;      ///< At least one, the best first.
+    std::vector<Ref<SceneObject>> edgePoints;  ///< On the outline, for the screen test.
+    bool isPerspective = false;                ///< The perspective camera draws it.
 
     bool isInScreen = false;
     bool isMoving = false;
@@ -59,14 +59,14 @@ public:
     int32_t fishId = 0;
     int32_t fishType = 0;
     FishType::MoveType moveType = FishType::MoveType::TurnAndRotate;
-    Platform::Ref<Platform::SceneObject> cachedTrans;
+    Ref<SceneObject> cachedTrans;
     std::shared_ptr<const Path> wave;
 
     double fishEnterTime = 0;
     int64_t beginMovingTick = 0;  ///< The local tick at which the path clock reads 0.
     int64_t beginFastTick = 0;    ///< Since when it flees; 0 while it does not.
-    Platform::Vec2 ptHead{0};     ///< Where it was placed last, and before that.
-    Platform::Vec2 ptTail{0};
+    Vec2 ptHead{0};               ///< Where it was placed last, and before that.
+    Vec2 ptTail{0};
     float prevRotation = 0;
 
 private:
@@ -74,11 +74,11 @@ private:
     float PathClock() const;
     void Turn(float from, float to, float share);
     bool IsAnyEdgeInScreen() const;
-    void Slide(Platform::Vec2 offset, float seconds, Platform::Ease ease);
+    void Slide(Vec2 offset, float seconds, Platform::Ease ease);
     void OnEachAnchor(void (FishAnchor::*operation)());
 
     size_t step = 0;  ///< The vertex passed last, from which the next search starts.
-    Platform::Ref<Platform::Tween> slide;
+    Ref<Platform::Tween> slide;
 };
 
 }  // namespace Fish

@@ -5,7 +5,6 @@
 #include "fishing/table/fish/fish_collider.h"
 #include "fishing/table/fish/fish_controller.h"
 #include "fishing/table/fish/fish_view.h"
-#include "platform/core/value.h"
 #include "platform/packages/services/spawner.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -13,15 +12,15 @@ namespace Fish {
 
 /// The root of a fish, and what the rules talk to. It lives from `Init` to `Die`, and then goes back to its pool or
 /// destroys itself. Times are as `FishController` takes them. What needs the controller does nothing without one.
-class FishNode : public Platform::Component {
+class FishNode : public Component {
 public:
     /// The view as it came from its template.
     struct InitInfo {
-        Platform::Vec3 Scale{1};
-        Platform::Vec3 ShadowScale{1};
+        Vec3 Scale{1};
+        Vec3 ShadowScale{1};
         float ShadowAlpha = 0;
-        Platform::Ref<Platform::SpriteRenderer> BoneRenderer;
-        Platform::Ref<Platform::SpriteRenderer> ShadowRenderer;
+        Ref<Platform::SpriteRenderer> BoneRenderer;
+        Ref<Platform::SpriteRenderer> ShadowRenderer;
     };
 
     /// The kinds whose views are reset when they come from the pool again. The rules know it by this spelling.
@@ -30,24 +29,22 @@ public:
 
     /// `spawnHandle` is empty for a fish that came from no pool.
     void Init(std::shared_ptr<FishWave> wave, int32_t fishResId, int32_t fishId, int32_t pathId, double enterTime,
-              double frozenTime, bool isSingleMode, Platform::Ref<Platform::SpawnHandle> spawnHandle);
+              double frozenTime, bool isSingleMode, Ref<Platform::SpawnHandle> spawnHandle);
 
     /// Starts the motion of the `DieReason` and triggers "EVT_FISH_NODE_DESTROY" with [fishId, reason, seatId, items].
     /// The fish is released at once for `EXIT`, and otherwise after 3 seconds.
-    void Die(int32_t reason, int32_t seatId, const Platform::Value& items, float dirx, float diry);
+    void Die(int32_t reason, int32_t seatId, const Value& items, float dirx, float diry);
 
     /// Triggers "EVT_FISH_NODE_BULLET_HIT" with [fishId].
     void OnBulletHit();
 
     /// These three take world points. A fish that is dead or off the screen is never hit.
-    bool CheckCollision(Platform::Vec2 ptView) const;
-    bool CheckCollision(Platform::Vec2 ptA, Platform::Vec2 ptB, float width) const;
-    bool CheckInRange(Platform::Vec2 ptWorld, float radiusSquared) const;
+    bool CheckCollision(Vec2 ptView) const;
+    bool CheckCollision(Vec2 ptA, Vec2 ptB, float width) const;
+    bool CheckInRange(Vec2 ptWorld, float radiusSquared) const;
 
-    Platform::Vec2 GetAnchor() const { return controller ? controller->GetAnchor() : Platform::Vec2(0); }
-    Platform::Vec2 CalcNextPosition(float time) const {
-        return controller ? controller->CalcNextPosition(time) : Platform::Vec2(0);
-    }
+    Vec2 GetAnchor() const { return controller ? controller->GetAnchor() : Vec2(0); }
+    Vec2 CalcNextPosition(float time) const { return controller ? controller->CalcNextPosition(time) : Vec2(0); }
 
     void SetLockMark(bool isAnim) { Forward(&FishController::SetLockMark, isAnim); }
     void ClearLockMark() { Forward(&FishController::ClearLockMark); }
@@ -65,9 +62,9 @@ public:
     /// Puts the view at that depth below its parent.
     void SetZ(float z);
 
-    Platform::Ref<FishController> controller;
-    Platform::Ref<FishView> fishView;
-    std::vector<Platform::Ref<FishCollider>> colliders;
+    Ref<FishController> controller;
+    Ref<FishView> fishView;
+    std::vector<Ref<FishCollider>> colliders;
     bool isAlive = false;
     bool DiscardSpawnHandle = false;  ///< On release the instance is destroyed, not kept in the pool.
 
@@ -92,7 +89,7 @@ private:
     void ResetView(const InitInfo& pristine);
     void DelayRestore();
 
-    Platform::Ref<Platform::SpawnHandle> handle;
+    Ref<Platform::SpawnHandle> handle;
 };
 
 }  // namespace Fish

@@ -1,22 +1,22 @@
 #pragma once
 
+#include "fishing/vocabulary.h"
 #include "platform/render/renderer.h"
-#include "platform/scene/scene_object.h"
 
 namespace Fish {
 
 /// Tells the shader of a masking surface where its two targets are, as "_Position" and "_Position2".
-class FishMask : public Platform::Component {
+class FishMask : public Component {
 public:
     void OnStart() override;
     void OnUpdate() override;
 
-    Platform::Ref<Platform::SceneObject> target1;
-    Platform::Ref<Platform::SceneObject> target2;
+    Ref<SceneObject> target1;
+    Ref<SceneObject> target2;
 
 private:
-    Platform::Ref<Platform::Renderer> renderer;
-    Platform::Ref<Platform::Material> material;
+    Ref<Platform::Renderer> renderer;
+    Ref<Platform::Material> material;
 };
 
 }  // namespace Fish

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "fishing/vocabulary.h"
 
 namespace Fish {
 
 /// The rules look for these to place effects.
-class GameEffectPositionNode : public Platform::Component {};
+class GameEffectPositionNode : public Component {};
 
-class WingProperty : public Platform::Component {
+class WingProperty : public Component {
 public:
     float showTime = 2;
 };

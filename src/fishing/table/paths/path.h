@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/scene/scene_object.h"
+#include "fishing/vocabulary.h"
 
 namespace Fish {
 
@@ -16,20 +16,20 @@ public:
     /// Something to do when a fish reaches an authored point. Playing these is left to the rules.
     struct Action {
         virtual ~Action() = default;
-        virtual void DoAction(const Platform::Ref<Platform::SceneObject>& /*trans*/) const {}
+        virtual void DoAction(const Ref<SceneObject>& /*trans*/) const {}
 
         float time = 0;
     };
 
     struct ActionRotate : Action {
-        void DoAction(const Platform::Ref<Platform::SceneObject>& trans) const override;
+        void DoAction(const Ref<SceneObject>& trans) const override;
 
         float angle = 0;
     };
 
     /// Sets the parameter "state" of the fish's animator.
     struct ActionSpecialAni : Action {
-        void DoAction(const Platform::Ref<Platform::SceneObject>& trans) const override;
+        void DoAction(const Ref<SceneObject>& trans) const override;
 
         int32_t AniNum = 0;
     };
@@ -46,9 +46,9 @@ public:
     static bool CheckTime(int32_t pathId, double enterTime, double frozenTime);
 
     int32_t pathId = 0;
-    std::vector<Platform::Vec3> path;  ///< In view units. The z is the authored depth.
-    std::vector<float> times;          ///< Seconds from the start.
-    std::vector<float> angles;         ///< The turn about z that points a fish drawn facing left along the path.
+    std::vector<Vec3> path;     ///< In view units. The z is the authored depth.
+    std::vector<float> times;   ///< Seconds from the start.
+    std::vector<float> angles;  ///< The turn about z that points a fish drawn facing left along the path.
     std::vector<std::shared_ptr<const Action>> actions;
 };
 

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "platform/scene/scene_object.h"
+#include "fishing/vocabulary.h"
 
 namespace Fish {
 
 /// The parents of what moves on the table. For a seat at the far side the rules turn `fishRoot` by 180 degrees.
-class GameView : public Platform::Component {
+class GameView : public Component {
 public:
     /// The one created last.
-    static inline Platform::Ref<GameView> inst;
+    static inline Ref<GameView> inst;
 
     void OnCreate() override { inst = this; }
 
-    Platform::Ref<Platform::SceneObject> fishRoot;
-    Platform::Ref<Platform::SceneObject> bulletRoot;
-    Platform::Ref<Platform::SceneObject> lockRoot;  ///< Holds the lock marks of perspective fish.
+    Ref<SceneObject> fishRoot;
+    Ref<SceneObject> bulletRoot;
+    Ref<SceneObject> lockRoot;  ///< Holds the lock marks of perspective fish.
 };
 
 }  // namespace Fish

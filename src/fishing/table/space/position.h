@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "platform/core/error.h"
-#include "platform/core/math.h"
+#include "fishing/vocabulary.h"
 
 namespace Fish {
 
@@ -18,7 +17,6 @@ namespace Fish {
 /// the top. A player at a top seat sees the table turned by 180 degrees. A seat out of range throws.
 class Position {
 public:
-    using Vec2 = Platform::Vec2;
     using Seats = std::array<Vec2, 4>;    ///< By seat - 1.
     using Corners = std::array<Vec2, 4>;  ///< Counter-clockwise from the bottom left.
 
@@ -41,7 +39,7 @@ public:
     static Vec2 Design2View(Vec2 pt) { return pt * Vec2(design2ViewWidth, design2ViewHeight); }
     static Vec2 View2Design(Vec2 pt) { return pt * Vec2(view2DesignWidth, view2DesignHeight); }
     /// Where a world point shows in the view through `UI::perspectiveCamera`; without that camera, its own x and y.
-    static Vec2 Perspective2View(Platform::Vec3 ptWorld);
+    static Vec2 Perspective2View(Vec3 ptWorld);
 
     /// These two take 0 and less for seat 1.
     static Vec2 GetSeatPositionUI(int seatId) { return Of(seatPosUI, std::max(seatId, 1)); }

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "fishing/table/touch/touch_listener.h"
-#include "platform/scene/component.h"
+#include "fishing/vocabulary.h"
 #include "platform/ui/events/handlers.h"
 
 namespace Fish {
 
 /// Sits on a graphic that covers the table, and hands single touches to the listeners, the newest first. The listeners
 /// outlive the scene.
-class TouchEngine : public Platform::Component,
+class TouchEngine : public Component,
                     public Platform::PointerDownHandler,
                     public Platform::DragHandler,
                     public Platform::PointerUpHandler,
@@ -23,10 +23,10 @@ public:
     /// Forgets every listener at once, for when the game is left.
     static void Clear();
 
-    void OnPointerDown(const Platform::Ref<Platform::PointerEvent>& event) override;
-    void OnDrag(const Platform::Ref<Platform::PointerEvent>& event) override;
-    void OnPointerUp(const Platform::Ref<Platform::PointerEvent>& event) override;
-    void OnPointerClick(const Platform::Ref<Platform::PointerEvent>& event) override;
+    void OnPointerDown(const Ref<Platform::PointerEvent>& event) override;
+    void OnDrag(const Ref<Platform::PointerEvent>& event) override;
+    void OnPointerUp(const Ref<Platform::PointerEvent>& event) override;
+    void OnPointerClick(const Ref<Platform::PointerEvent>& event) override;
     /// A press whose release never came ends here, at (0, 0).
     void OnUpdate() override;
 

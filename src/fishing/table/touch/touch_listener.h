@@ -1,20 +1,19 @@
 #pragma once
 
-#include "platform/core/delegate.h"
-#include "platform/core/math.h"
+#include "fishing/vocabulary.h"
 
 namespace Fish {
 
 /// What the rules want to hear of the touches on the table. Points are in UI units, and any callback may be empty.
 class TouchListener {
 public:
-    using Callback1 = Platform::Delegate<bool(Platform::Vec2)>;
-    using Callback2 = Platform::Delegate<void(Platform::Vec2)>;
+    using Callback1 = Delegate<bool(Vec2)>;
+    using Callback2 = Delegate<void(Vec2)>;
 
-    void OnTouchBegin(Platform::Vec2 pt);
-    void OnTouchMove(Platform::Vec2 pt);
-    void OnTouchEnd(Platform::Vec2 pt);
-    void OnClick(Platform::Vec2 pt);
+    void OnTouchBegin(Vec2 pt);
+    void OnTouchMove(Vec2 pt);
+    void OnTouchEnd(Vec2 pt);
+    void OnClick(Vec2 pt);
 
     bool enable = true;
     bool pass = false;     ///< It accepted the present press, and so gets the moves and the release.
