@@ -147,6 +147,11 @@ public:
     static void UpdateItemFlySpeed(Node attractor, float speed);
     static bool ContainsParam(const Ref<Platform::Animator>& anim, std::string_view paramName);
 
+    /// These have the object's clipping components, where it has them, read their mask again.
+    static void UpdateClip(Node obj);
+    static void UpdateMaskClip(Node obj, Node baseNode);
+    static void UpdateSkeletonClip(Node obj);
+
     static std::string GetPlatform() { return "android"; }
     static std::string GetWebGLPlatform() { return "unknow"; }
     static std::string GetDeviceModel();
@@ -167,7 +172,7 @@ public:
     static bool IsVexmo();
     static bool IsSupportAdBox();
     static bool IsDebug();
-    /// True turns console output on. False does nothing.
+    /// True turns console output on, and starts the on-screen console. False does nothing.
     static void SetDebugMode(bool mode);
 
     static void GetSchemeStr();

@@ -111,6 +111,9 @@ void DescribeViews(Description<void>& util) {
         .StaticMethod("UpdateItemFlyCount", &Self::UpdateItemFlyCount)
         .StaticMethod("UpdateItemFlySpeed", &Self::UpdateItemFlySpeed)
         .StaticMethod("ContainsParam", &Self::ContainsParam)
+        .StaticMethod("UpdateClip", &Self::UpdateClip)
+        .StaticMethod("UpdateMaskClip", &Self::UpdateMaskClip)
+        .StaticMethod("UpdateSkeletonClip", &Self::UpdateSkeletonClip)
         .StaticProperty("PropertyBlock",
                         [] { return std::shared_ptr<PropertyBlock>(std::shared_ptr<void>(), &Self::PropertyBlock()); });
 }

@@ -1,4 +1,5 @@
 #include "framework/core/util.h"
+#include "framework/ui/clipping/clips.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/particles/particle_attractor.h"
 #include "platform/animation/particles/particle_graphic.h"
@@ -39,6 +40,20 @@ void Util::UpdateItemFlySpeed(Node attractor, float speed) {
 
 bool Util::ContainsParam(const Ref<Animator>& anim, std::string_view paramName) {
     return anim->HasParameter(paramName);
+}
+
+void Util::UpdateClip(Node obj) {
+    if (const auto clip = obj->GetComponent<EffectClip>()) clip->UpdateClip();
+    if (const auto clip = obj->GetComponent<MeshClip>()) clip->UpdateClip();
+    if (const auto clip = obj->GetComponent<MeshClipWithBlock>()) clip->UpdateClip();
+}
+
+void Util::UpdateMaskClip(Node obj, Node baseNode) {
+    if (const auto clip = obj->GetComponent<MaskClip>()) clip->UpdateClip(baseNode);
+}
+
+void Util::UpdateSkeletonClip(Node obj) {
+    if (const auto clip = obj->GetComponent<SkeletonClip>()) clip->UpdateClip();
 }
 
 }  // namespace VelKit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "platform/core/bytes.h"
@@ -20,6 +21,9 @@ struct Device {
     /// Throws when the names would lead out of the gallery, or the file cannot be written.
     std::string SaveToGallery(ByteSpan content, const std::string& album, const std::string& fileName) const;
 
+    /// Tells the media scanner of a new file. There is no picture library to update, so it is only noted.
+    void ScanMedia(const std::string& path, const std::string& mimeType) { scannedMedia[path] = mimeType; }
+
     std::string model = "Linux PC";
     std::string operatingSystem = "Linux";
     int processorMegahertz = 2800;
@@ -28,7 +32,8 @@ struct Device {
     Reachability reachability = Reachability::LocalNetwork;
     std::string language = "ChineseSimplified";
     int vibrations = 0;
-    int64_t freeSpace = -1;  ///< In megabytes. While it is negative, the disk is asked.
+    std::map<std::string, std::string> scannedMedia;  ///< The type of each file, by its path.
+    int64_t freeSpace = -1;                           ///< In megabytes. While it is negative, the disk is asked.
     bool notificationsEnabled = true;
 };
 
