@@ -1,5 +1,11 @@
 #include "mahjong/hall_managers.h"
 
+#include "mahjong/hall/config/mj_config_manager.h"
+#include "mahjong/hall/config/mj_hall_manager.h"
+#include "mahjong/hall/player/mj_red_point_manager.h"
+#include "mahjong/hall/player/mj_user_manager.h"
+#include "mahjong/hall/store/shelf_product_manager.h"
+#include "mahjong/hall/todo/todo_task_wrapper.h"
 #include "platform/core/lasting.h"
 
 namespace Halmora {
@@ -10,10 +16,16 @@ namespace {
 std::vector<HallManager> BootOrder() {
     return {
         // Configurations, the player, product shelves, red dots and promotion slots.
+        HallManager::Of<MJConfigManager>(),
+        HallManager::Of<MJUserManager>(),
+        HallManager::Of<ShelfProductManager>(),
+        HallManager::Of<MJRedPointManager>(),
+        HallManager::Of<MJHallManager>(),
 
         // The match hub, the two cups and the target match.
 
         // The jump actions of to-do tasks.
+        {TodoTaskWrapper::Init},
     };
 }
 

@@ -1,8 +1,7 @@
-#include "framework/audio/audio_manager.h"
-#include "framework/core/serialize_data.h"
 #include "framework/core/util.h"
+#include "framework/ui/debounced_click.h"
+#include "platform/scene/scene_object.h"
 #include "platform/ui/events/event_system.h"
-#include "platform/ui/widgets/button.h"
 
 // Clicks and other pointer events.
 namespace VelKit {
@@ -29,16 +28,7 @@ int64_t& Util::LastClickTime() {
 }
 
 void Util::AddButtonListener(Node trans, Callback clickEvent, const Value&, float interval) {
-    if (!trans) return;
-    const auto button = trans->GetOrAddComponent<Button>();
-    button->clicked.Clear();
-    button->clicked += [clickEvent, interval] {
-        if (interval * 1000 >= static_cast<float>(GetTime() - LastClickTime())) return;
-        if (clickEvent) clickEvent();
-        LastClickTime() = GetTime();
-        if (SerializeData::GetFloat(SettingKeys::kSfxVolume, 1) <= 0) return;
-        if (const auto audio = AudioManager::Instance()) audio->StartPlayEffectAudio(kClickSound);
-    };
+    BindDebouncedClick(trans, std::move(clickEvent), interval, LastClickTime, kClickSound);
 }
 
 void Util::PassEvent(const Ref<PointerEvent>& data, Text bottomName) {

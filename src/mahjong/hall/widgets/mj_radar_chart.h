@@ -39,7 +39,9 @@ protected:
 private:
     size_t AxisCount() const { return static_cast<size_t>(std::max(vertexCount, 0)); }
     void FitArrays();
-    void ShowValues();
+    /// The displayed values, or the target of an easing that starts now.
+    std::vector<float>& ValuesToChange();
+    /// Measured from the centre.
     std::vector<Platform::Vec2> Corners(const Platform::Rect& area) const;
     void AddBorder(Platform::MeshBuilder& mesh, Platform::Vec2 centre,
                    const std::vector<Platform::Vec2>& corners) const;

@@ -1,0 +1,18 @@
+#include "mahjong/hall/todo/todo_task_wrapper.h"
+
+#include "framework/ui/ui_base.h"
+
+namespace Halmora {
+
+void TodoTaskWrapper::Init() {}
+
+void TodoTaskWrapper::OnTodoTaskMsgHandler(const Json& message) {
+    PushTasks(Platform::RequireMember(message, "result"));
+}
+
+void TodoTaskWrapper::OnWindowStateChange(Args args) {
+    const bool isShown = args[0].As<bool>();
+    if (!isShown && IsActionOver(args[1].As<VelKit::UIBase&>().UIName())) TryTodoTask();
+}
+
+}  // namespace Halmora
