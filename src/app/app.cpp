@@ -67,6 +67,7 @@ App::App(const Options& options) : unthrottled(options.unthrottled) {
     WireToFishing();
     WireFishing();
     WirePresentation();
+    WireFishingKit();
     WireMahjong();
 
     Scene::Load("Main");

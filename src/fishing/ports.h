@@ -12,6 +12,7 @@ struct FishingPorts {
     /// Each gives the object that component, unless it has one.
     Decorator addSortingNodeManager = [](const Ref<SceneObject>&) {};
     Decorator addSortingNode = [](const Ref<SceneObject>&) {};
+    Decorator addTouchSortingNode = [](const Ref<SceneObject>&) {};  ///< A sorting node that takes touches.
 
     static FishingPorts& Get();
 };

@@ -13,6 +13,7 @@ void WireBoot();
 void WireToFishing();
 void WireFishing();
 void WirePresentation();
+void WireFishingKit();
 void WireMahjong();
 
 }  // namespace Halmora

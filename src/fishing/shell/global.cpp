@@ -13,6 +13,8 @@
 #include "fishing/table/paths/path.h"
 #include "fishing/table/paths/track.h"
 #include "fishing/table/space/position.h"
+#include "fishing/table/space/ui.h"
+#include "fishing/table/space/view.h"
 #include "platform/core/clock.h"
 #include "platform/core/lasting.h"
 #include "platform/host/device.h"
@@ -60,8 +62,10 @@ Ref<Global> Global::inst() {
     *root = object->AddComponent<Global>();
     (*root)->Init();
     object->MakePersistent();
+    object->AddComponent<UI>();
     object->AddComponent<FPS>();
     FishingPorts::Get().addSortingNodeManager(object);
+    object->AddComponent<View>();
     return *root;
 }
 

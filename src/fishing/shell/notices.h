@@ -3,6 +3,7 @@
 #include <string>
 
 // How the shell speaks to the player. A text that is a key of the language table is translated.
+// Where there is no popup layer, the text is logged.
 namespace Fish {
 
 /// Opens a new message box with an OK button.

@@ -68,6 +68,7 @@ private:
 
     Platform::EventDescription eventDescription;
     Platform::EventInstance instance;
+    std::string instanceEvent;  ///< The path that the instance was made for.
     bool hasTriggered = false;
     bool isOneshot = false;
     Platform::PlaybackState playbackState = Platform::PlaybackState::Stopped;

@@ -40,14 +40,7 @@ void Utils::BindButton(Target root, std::string_view btnName, Callback action) {
     }
 }
 
-void Utils::SetParent(Target child, Target parent) {
-    const auto rect = child->GetComponent<RectTransform>();
-    if (!rect) return child->SetParent(parent, Keep::Local);
-
-    const Vec2 anchoredPosition = rect->AnchoredPosition();
-    child->SetParent(parent, Keep::Local);
-    if (rect) rect->SetAnchoredPosition(anchoredPosition);
-}
+void Utils::SetParent(Target child, Target parent) { child->SetParent(parent, Keep::Local); }
 
 void Utils::SetLayer(Target root, std::string_view layerName) {
     root->SetLayer(Layers::Number(layerName));

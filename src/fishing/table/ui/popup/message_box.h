@@ -55,7 +55,6 @@ protected:
 private:
     void SetText(std::string_view path, Text key);
     void SetShown(std::string_view path, bool shown);
-    void SetOkText(Text key);
     void Answer(const Chain<>& handlers);
     void Dismiss(Text sound);
 
