@@ -1,5 +1,6 @@
 #include "framework/core/logging.h"
 #include "framework/core/util.h"
+#include "framework/debug/debug_console.h"
 #include "framework/ports.h"
 #include "platform/core/text.h"
 #include "platform/host/device.h"
@@ -54,7 +55,9 @@ std::optional<std::string> Util::GetPrefsUpdateVersion() {
 bool Util::IsVexmo() { return Contains(Config().mainClientId(), Deployment::Text("liveStreamMarker", "vexmo")); }
 
 void Util::SetDebugMode(bool mode) {
-    if (mode) VAZizev::IsOutputConsole = true;
+    if (!mode) return;
+    VAZizev::IsOutputConsole = true;
+    DebugConsole::Init();
 }
 
 void Util::GetSchemeStr() {

@@ -1,3 +1,5 @@
+#include "framework/debug/debug_console.h"
+#include "framework/debug/error_catch_panel_behaviour.h"
 #include "framework/debug/screen_shot_componet.h"
 #include "platform/core/describe.h"
 #include "platform/render/camera.h"
@@ -30,7 +32,18 @@ void DescribeScreenShots() {
         .Method("Callback", &Self::Callback);
 }
 
-const Bindings kBindings[] = {Bindings(DescribeScreenShots)};
+void DescribePanels() {
+    DescribeNamespace("DebugConsole")
+        .StaticField("ConsoleLogInfo", &DebugConsole::ConsoleLogInfo)
+        .StaticMethod("Log", &DebugConsole::Log)
+        .StaticMethod("Clear", &DebugConsole::Clear);
+    Describe<ErrorCatchPanelBehaviour, Component>("ErrorCatchPanelBehaviour")
+        .StaticField("errorInfo", &ErrorCatchPanelBehaviour::errorInfo)
+        .StaticMethod("Init", &ErrorCatchPanelBehaviour::Init)
+        .StaticMethod("Close", &ErrorCatchPanelBehaviour::Close);
+}
+
+const Bindings kBindings[] = {Bindings(DescribeScreenShots), Bindings(DescribePanels)};
 
 }  // namespace
 }  // namespace VelKit

@@ -163,6 +163,10 @@ void ButtonBox(const Rect& area, std::string_view text, const Style& style) {
 
 void Label(const Rect& area, std::string_view text, const Style& style) { ThePainter().Text(area, text, style); }
 
+float LabelHeight(float width, std::string_view text, const Style& style) {
+    return ThePainter().Text({0, 0, width, 0}, text, style, false).y;
+}
+
 void Label(std::string_view text, const Style& style) {
     Painter& painter = ThePainter();
     painter.flowTop +=

@@ -30,6 +30,8 @@ void ButtonBox(const Rect& area, std::string_view text, const Style& style = {})
 
 /// Wraps at the area's width.
 void Label(const Rect& area, std::string_view text, const Style& style = {});
+/// How high such a label comes out.
+float LabelHeight(float width, std::string_view text, const Style& style = {});
 /// At the screen's left edge, below the previous label that was placed this way.
 void Label(std::string_view text, const Style& style = {});
 
