@@ -57,7 +57,8 @@ void ErrorCatch::UnregisterExceptionHandler() {
 }
 
 void ErrorCatch::ReportExceptionEx(Text name, Text message, Text stackTrace) {
-    const bool isHarmless = std::ranges::any_of(notShows, [&](std::string_view known) { return Contains(message, known); });
+    const bool isHarmless =
+        std::ranges::any_of(notShows, [&](std::string_view known) { return Contains(message, known); });
     if (!cbFunReportException || isHarmless || Contains(stackTrace, kFishingFrame)) return;
     cbFunReportException(name, message, stackTrace);
 }

@@ -17,7 +17,15 @@ constexpr std::string_view kBlanks = " \t\r\n";
 
 /// How the frames begin that say nothing about the error: containers, callbacks, bare addresses, and this report.
 constexpr std::string_view kNoise[] = {
-    "System.Collections.Generic.", "ShimEnumerator", "std.", "Platform.Delegate<", "Platform.Chain<", "bool Platform.Guard<", "0x", "VelKit.ErrorCatch", "VelKit.ErrorReport",
+    "System.Collections.Generic.",
+    "ShimEnumerator",
+    "std.",
+    "Platform.Delegate<",
+    "Platform.Chain<",
+    "bool Platform.Guard<",
+    "0x",
+    "VelKit.ErrorCatch",
+    "VelKit.ErrorReport",
 };
 
 /// Where the part occurs, unless it is missing or begins the text.
@@ -62,7 +70,8 @@ void ReadUnhandled(std::string_view text, ErrorReport& report) {
 std::string InReportForm(std::string_view line) {
     if (!line.starts_with("at ")) return std::string(line);
     std::string frame = Replace(line.substr(3), "::", ".");
-    if (const size_t at = frame.rfind(kAt); at != std::string::npos) return frame.replace(at, kAt.size(), " (at ") + ")";
+    if (const size_t at = frame.rfind(kAt); at != std::string::npos)
+        return frame.replace(at, kAt.size(), " (at ") + ")";
     return frame.substr(0, frame.rfind(" in /"));
 }
 
@@ -107,7 +116,8 @@ ErrorReport ErrorReport::Of(const LogEntry& entry) {
 }
 
 ErrorReport ErrorReport::Of(const std::exception& error, std::string_view extraMessage) {
-    const std::string reason = extraMessage.empty() ? error.what() : fmt::format("{}\n***{}", error.what(), extraMessage);
+    const std::string reason =
+        extraMessage.empty() ? error.what() : fmt::format("{}\n***{}", error.what(), extraMessage);
     return {TypeName(typeid(error)), reason, Cleaned(StackOf(error))};
 }
 

@@ -39,7 +39,9 @@ void TextPanel::OnFixedStep() {
     Scroll();
 }
 
-bool TextPanel::IsTouched(const Rect& button) const { return glm::clamp(touchPos, button.Min(), button.Max()) == touchPos; }
+bool TextPanel::IsTouched(const Rect& button) const {
+    return glm::clamp(touchPos, button.Min(), button.Max()) == touchPos;
+}
 
 void TextPanel::ReadTouch() {
     if (Input::FixedStepTouches().empty()) return;

@@ -113,12 +113,19 @@ TEST(ErrorReport, ReadsNameReasonAndTraceFromTheLog) {
         const char *name, *reason, *trace;
     } cases[] = {
         {{LogLevel::Error, "KeyError:  no: such key ",
-          "  at Platform::Error::Error() at /w/src/e.cpp:1\n  at A::B(int) at /w/src/a.cpp:7\n  at main in /bin/x\n", true},
-         "KeyError", "no: such key", "A.B(int) (at /src/a.cpp:7)\nmain\n"},
+          "  at Platform::Error::Error() at /w/src/e.cpp:1\n  at A::B(int) at /w/src/a.cpp:7\n  at main in /bin/x\n",
+          true},
+         "KeyError",
+         "no: such key",
+         "A.B(int) (at /src/a.cpp:7)\nmain\n"},
         {{LogLevel::Error, "Unhandled Exception: A.B.OddException: why at C:D () [0x00000] at E..ctor ()", "old"},
-         "OddException", "why", "old\nC.D ()\n"},
+         "OddException",
+         "why",
+         "old\nC.D ()\n"},
         {{LogLevel::Error, "Plain: words", "X:Y (at C:/game/Assets/a.lua:3)"},
-         "PlatformError", "Plain: words", "X.Y (at /Assets/a.lua:3)\n"},
+         "PlatformError",
+         "Plain: words",
+         "X.Y (at /Assets/a.lua:3)\n"},
     };
     for (const auto& [entry, name, reason, trace] : cases) {
         const ErrorReport report = ErrorReport::Of(entry);

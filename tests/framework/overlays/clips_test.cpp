@@ -29,8 +29,8 @@ struct Clips : PixelTest {
     /// It covers the whole screen.
     Ref<MeshRenderer> AddSheet() {
         const auto object = SceneObject::Create("Sheet", window->Node());
-        object->AddComponent<MeshHolder>()->sharedMesh = Make<Mesh>(MeshData{
-            .positions = {{-99, -99, 0}, {-99, 300, 0}, {300, -99, 0}}, .submeshes = {{0, 1, 2}}});
+        object->AddComponent<MeshHolder>()->sharedMesh =
+            Make<Mesh>(MeshData{.positions = {{-99, -99, 0}, {-99, 300, 0}, {300, -99, 0}}, .submeshes = {{0, 1, 2}}});
         const auto renderer = object->AddComponent<MeshRenderer>();
         renderer->SetSharedMaterial(red);
         return renderer;

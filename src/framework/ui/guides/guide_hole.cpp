@@ -67,7 +67,8 @@ void GuideHole::CloseHole() {
 }
 
 bool GuideHole::IsInHole(Vec2 screenPoint) const {
-    return glm::all(glm::lessThan(screenPoints[0], screenPoint)) && glm::all(glm::lessThan(screenPoint, screenPoints[2]));
+    return glm::all(glm::lessThan(screenPoints[0], screenPoint)) &&
+           glm::all(glm::lessThan(screenPoint, screenPoints[2]));
 }
 
 }  // namespace VelKit

@@ -28,7 +28,8 @@ public:
     /// What else lies under the pointer, front first.
     std::vector<UiHit> Candidates() const {
         std::vector<UiHit> hits = EventSystem::RaycastAll(event->position);
-        std::erase_if(hits, [&](const UiHit& hit) { return hit.object == event->currentHit.object || IsServed(hit.object); });
+        std::erase_if(hits,
+                      [&](const UiHit& hit) { return hit.object == event->currentHit.object || IsServed(hit.object); });
         return hits;
     }
 

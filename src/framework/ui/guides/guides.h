@@ -34,7 +34,8 @@ public:
     void OnPointerClick(const Ref<Platform::PointerEvent>& event) override;
 };
 
-/// Is the overlay itself. A click in the hole goes on to the first element under it, or to the ancestor that handles it.
+/// Is the overlay itself. A click in the hole goes on to the first element under it, or to the ancestor that handles
+/// it.
 class RectGuideMask : public Platform::Image, public GuideHole, public Platform::PointerClickHandler {
 public:
     /// Either may be empty.

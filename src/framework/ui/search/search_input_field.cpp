@@ -63,7 +63,8 @@ void SearchInputField::Show() {
     _blocker = PopUpList::MakeBlocker(canvas->Node(), _dropdown, {this, &SearchInputField::Hide});
 }
 
-Ref<DropdownItem> SearchInputField::AddItem(const std::string& data, const Ref<DropdownItem>& itemTemplate, size_t index) {
+Ref<DropdownItem> SearchInputField::AddItem(const std::string& data, const Ref<DropdownItem>& itemTemplate,
+                                            size_t index) {
     const auto item = Instantiate(itemTemplate, itemTemplate->Node()->Parent());
     item->Node()->SetActive(true);
     item->Node()->SetName(fmt::format("Item {}{}{}", index, data.empty() ? "" : ": ", data));
