@@ -1,10 +1,14 @@
 #include "platform/core/class.h"
 
+#include <cstring>
+
 #include "platform/core/registry.h"
 
 namespace Platform {
 
 namespace {
+
+std::byte* BytesOf(void* address) { return static_cast<std::byte*>(address); }
 
 bool TakesTheRest(const Method& method) {
     return !method.parameters.empty() && method.parameters.back()->kind == Type::Kind::Arguments;
@@ -140,13 +144,30 @@ void* Class::Upcast(void* address, const std::type_info& ancestor) const {
     return base ? base->Upcast(toBase ? toBase(address) : address, ancestor) : nullptr;
 }
 
-void Class::CopyAuthored(const Object& from, Object& to) const {
-    if (base) base->CopyAuthored(from, to);
-    to.description = this;
-    Object* source = const_cast<Object*>(&from);
+void Class::PlanCopy(Object* sample, std::vector<CopyStep>& plan) const {
+    if (base) base->PlanCopy(sample, plan);
     for (const Field* field : authored) {
-        if (field->storage) {
-            field->storage->copy(field->locate(*field, source), field->locate(*field, &to));
+        const size_t size = field->storage ? field->storage->plainSize : 0;
+        const ptrdiff_t offset = field->storage ? BytesOf(field->locate(*field, sample)) - BytesOf(sample) : 0;
+        const bool followsLast = !plan.empty() && plan.back().size > 0 &&
+                                 plan.back().offset + static_cast<ptrdiff_t>(plan.back().size) == offset;
+        if (size > 0 && followsLast) {
+            plan.back().size += size;
+        } else {
+            plan.push_back({offset, size, field});
+        }
+    }
+}
+
+void Class::CopyAuthored(const Object& from, Object& to) const {
+    Object* source = const_cast<Object*>(&from);
+    if (copyPlan.empty()) PlanCopy(source, copyPlan);
+    to.description = this;
+    for (const auto& [offset, size, field] : copyPlan) {
+        if (size > 0) {
+            std::memcpy(BytesOf(&to) + offset, BytesOf(source) + offset, size);
+        } else if (field->storage) {
+            field->storage->copy(BytesOf(source) + offset, BytesOf(&to) + offset);
         } else {
             field->setter->CallAt(&to, {field->getter->CallAt(source, {})});
         }

@@ -48,6 +48,7 @@ struct Storage {
     Value (*get)(void* variable, const Value& owner) = nullptr;
     void (*set)(void* variable, const Value& value) = nullptr;
     void (*copy)(const void* from, void* to) = nullptr;
+    size_t plainSize = 0;                                ///< Its size, when copying it is copying its bytes.
     void (*remap)(void* variable, Remap map) = nullptr;  ///< Null when the type holds no handle.
     void (*drop)(void* variable) = nullptr;              ///< Null when it holds no handle, record or callback.
 };
@@ -132,6 +133,14 @@ private:
     friend class Registry;
     friend class DescriptionBase;
 
+    /// Copies `size` bytes at an offset in the object, or else the one field.
+    struct CopyStep {
+        ptrdiff_t offset;
+        size_t size;
+        const Field* field;
+    };
+
+    void PlanCopy(Object* sample, std::vector<CopyStep>& plan) const;
     int Depth() const { return base ? base->Depth() + 1 : 0; }
 
     std::string name;
@@ -144,6 +153,7 @@ private:
     std::vector<const Field*> authored;
     std::vector<const Field*> remapped;
     std::vector<const Field*> dropped;
+    mutable std::vector<CopyStep> copyPlan;  ///< For its bases too. Made at the first copy.
     Value (*createDefault)() = nullptr;
     void* (*toBase)(void*) = nullptr;
     bool (*isInstance)(const Object&) = nullptr;

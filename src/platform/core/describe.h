@@ -168,6 +168,7 @@ constexpr Storage MakeStorage() {
     if constexpr (!std::is_const_v<T>) {
         if constexpr (kKindOf<T> != K::Chain) {
             storage.set = [](void* variable, const Value& value) { *static_cast<T*>(variable) = value.As<T>(); };
+            storage.plainSize = std::is_trivially_copyable_v<T> ? sizeof(T) : 0;
             storage.copy = [](const void* from, void* to) { *static_cast<T*>(to) = *static_cast<const T*>(from); };
         }
         if constexpr (HoldsAny<T>({K::Object, K::Struct, K::Any})) {

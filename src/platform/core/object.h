@@ -24,6 +24,10 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
 
+    /// Windows come and go by the hundred objects, so the main thread keeps some freed blocks for the next ones.
+    static void* operator new(size_t size);
+    static void operator delete(void* block, size_t size);
+
     bool IsDestroyed() const { return destroyed; }
 
     /// The description of the most derived class that has one.
@@ -83,7 +87,12 @@ public:
         : object(std::exchange(other.object, nullptr)) {}
 
     ~Ref() {
-        if (object && object->handles.fetch_sub(1, std::memory_order_acq_rel) == 1) delete object;
+        // Nobody can copy the last handle while it goes, so that one needs no locked instruction.
+        if (!object) return;
+        if (object->handles.load(std::memory_order_acquire) == 1 ||
+            object->handles.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            delete object;
+        }
     }
 
     Ref& operator=(Ref other) noexcept {

@@ -90,6 +90,7 @@ void SceneObject::Link(SceneObject* newParent) {
 }
 
 void SceneObject::Unlink() {
+    ++Life::departures;
     if (auto* siblings = Siblings()) std::erase(*siblings, this);
     parent = nullptr;
 }

@@ -117,8 +117,8 @@ void Life::End(SceneObject& tree) {
     // Until every destroy hook has run the whole tree stays usable, and a hook may still move a part of it to safety.
     const Walk walk;
     NoteComponents(tree);
-    walk.ForEachNoted([&](Component& component) {
-        if (component.node && component.node->IsWithin(held)) RunDestroyHook(component);
+    walk.ForEachNoted([&, before = departures](Component& component) {
+        if (component.node && (departures == before || component.node->IsWithin(held))) RunDestroyHook(component);
     });
     if (!held) return;
 

@@ -20,6 +20,9 @@ public:
     static void Settle(std::span<const Ref<SceneObject>> trees);
     static void Settle(Component& component);
 
+    /// Grows whenever an object leaves its parent.
+    static constinit inline uint64_t departures = 0;
+
     static void End(SceneObject& tree);
     static void End(Component& component);
     /// The last of a destruction, which runs no hook.
