@@ -6,6 +6,7 @@ local function register(name, view)
     windows[name] = { "Assets/AssetsMJ/ABRes/UI/" .. name .. ".template", "Views/" .. (view or name) }
 end
 
+register("BallPaths")
 register("ClickPanel")
 register("CommonFreeDiskSpace", "ConfirmDialog")
 register("ConfirmDialog")

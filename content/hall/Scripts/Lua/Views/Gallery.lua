@@ -1,8 +1,9 @@
--- Shows one of Gallery/Pages at a time.
-local Pages = require("Gallery/Pages")
+-- Shows one of its pages at a time.
 local Ui = require("Core/Ui")
 
 local Gallery = Engine.class()
+Gallery.title = "效果画廊"
+Gallery.pages = require("Gallery/Pages")
 
 function Gallery:OnCreate()
     -- A stage brings the main camera, and must not be drawn by the hall's as well.
@@ -11,12 +12,12 @@ function Gallery:OnCreate()
     Ui.OnClick(self, "Bar/Back", function() self.ref:DestroyUI() end)
 
     local pattern = Ui.Node(self, "List/Viewport/Content/Row")
-    for _, row in ipairs(Pages) do
+    for _, row in ipairs(self.pages) do
         local button = Ui.Copy(pattern, row.name)
         Ui.SetText(button, "Text", row.title)
         Ui.OnClick(button, nil, function() self:Open(row) end)
     end
-    self:Open(Pages[1])
+    self:Open(self.pages[1])
 end
 
 function Gallery:OnDispose()
@@ -51,7 +52,7 @@ function Gallery:Open(row)
         self:Load(page, "panel", "Panels", row.panel, function()
             if page.panel then page.panel:SetParent(Ui.Node(self, "Body"), Keep.Local) end
             Ui.Node(self, "Backdrop"):SetActive(not page.stage)
-            Ui.SetText(self, "Bar/Title", "效果画廊 · " .. row.title)
+            Ui.SetText(self, "Bar/Title", self.title .. " · " .. row.title)
             Ui.SetText(self, "Note", row.note or "")
             page.leave = row.show and row.show(page)
         end)
