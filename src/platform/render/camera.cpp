@@ -121,6 +121,7 @@ void Camera::DropReferences() {
     commandBuffers.clear();
     replacementShader = nullptr;
     standIn = nullptr;
+    DestroyNow(depthTexture);  // The shader globals may still name it.
     depthTexture = effectSource = nullptr;
     Component::DropReferences();
 }

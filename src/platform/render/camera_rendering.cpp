@@ -120,7 +120,9 @@ void Camera::CaptureDepth() {
 }
 
 void Camera::RunImageEffects() {
-    const Few<Component> effects = EnabledHooksBeside<ImageEffect>(this);
+    Few<Component> effects = EnabledHooksBeside<ImageEffect>(this);
+    const auto isIdle = [](const Ref<Component>& effect) { return dynamic_cast<ImageEffect&>(*effect).IsIdle(); };
+    effects.erase(std::remove_if(effects.begin(), effects.end(), isIdle), effects.end());
     if (effects.empty()) {
         effectSource = nullptr;
         return;

@@ -11,7 +11,7 @@ public:
     Run() = default;
     Run(const Run&) = delete;
     ~Run() {
-        for (const auto& [id, texture] : borrowed) RenderTexture::ReleaseTemporary(texture);
+        for (const auto& [id, texture] : borrowed) RenderTexture::ReleaseTemporaryAfterFrame(texture);
     }
 
     void Borrow(PropertyId id, TargetShape shape, TextureFilter filter) {
@@ -24,7 +24,7 @@ public:
 
     void GiveBack(PropertyId id) {
         std::erase_if(borrowed, [&](const auto& entry) {
-            if (entry.first == id) RenderTexture::ReleaseTemporary(entry.second);
+            if (entry.first == id) RenderTexture::ReleaseTemporaryAfterFrame(entry.second);
             return entry.first == id;
         });
     }

@@ -37,6 +37,7 @@ public:
     int CommandCount() const { return static_cast<int>(commands.size()); }
 
     /// Borrows a texture and makes it the global of that name. What is still borrowed when the run ends is given back.
+    /// One that was given back keeps its picture until the end of the frame.
     void GetTemporary(PropertyId id, TargetShape shape, TextureFilter filter = TextureFilter::Bilinear);
     void ReleaseTemporary(PropertyId id);
 

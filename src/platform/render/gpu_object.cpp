@@ -43,6 +43,7 @@ unsigned GpuObject::Name() {
         case Kind::Program: name = glCreateProgram(); break;
     }
     context = currentContext;
+    ++RenderStats::Current().gpuObjectsMade;
     ++RenderStats::Current().liveGpuObjects;
     return name;
 }

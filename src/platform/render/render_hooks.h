@@ -36,6 +36,9 @@ public:
     /// the camera renders again.
     virtual void ProcessImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) = 0;
 
+    /// An effect that would change nothing says so, and is left out of the chain.
+    virtual bool IsIdle() const { return false; }
+
 protected:
     ~ImageEffect() = default;
 };

@@ -11,7 +11,9 @@ struct RenderStats {
     int64_t drawCalls = 0;
     int64_t meshUploads = 0;
     int64_t textureUploads = 0;
-    int liveGpuObjects = 0;  ///< Textures, buffers, vertex arrays, framebuffers and programs that exist now.
+    int64_t gpuObjectsMade = 0;
+    int liveGpuObjects = 0;      ///< Textures, buffers, vertex arrays, framebuffers and programs that exist now.
+    int liveRenderTextures = 0;  ///< Those that have been used, and not released since.
 };
 
 }  // namespace Platform

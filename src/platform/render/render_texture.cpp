@@ -14,12 +14,17 @@ constexpr int kFramesInPool = 30;
 
 struct Idle {
     Ref<RenderTexture> texture;
-    int age = 0;
+    int age = 0;  ///< In frames; below 0 it is not lent yet.
 };
 
 std::vector<Idle>& Pool() {
     static Lasting<std::vector<Idle>> pool;
     return *pool;
+}
+
+void AddToPool(const Idle& given) {
+    const auto isGiven = [&](const Idle& idle) { return idle.texture == given.texture; };
+    if (given.texture && std::ranges::none_of(Pool(), isGiven)) Pool().push_back(given);
 }
 
 struct Storage {
@@ -72,7 +77,7 @@ RenderTexture::RenderTexture(TargetShape wanted) : shape(Settled(wanted)) {
 
 Ref<RenderTexture> RenderTexture::GetTemporary(TargetShape shape) {
     shape = Settled(shape);
-    const auto fits = [&](const Idle& idle) { return idle.texture && idle.texture->shape == shape; };
+    const auto fits = [&](const Idle& idle) { return idle.age >= 0 && idle.texture && idle.texture->shape == shape; };
     const auto found = std::ranges::find_if(Pool(), fits);
     if (found == Pool().end()) return Make<RenderTexture>(shape);
     Ref<RenderTexture> texture = found->texture;
@@ -83,14 +88,14 @@ Ref<RenderTexture> RenderTexture::GetTemporary(TargetShape shape) {
     return texture;
 }
 
-void RenderTexture::ReleaseTemporary(const Ref<RenderTexture>& texture) {
-    if (texture && std::ranges::none_of(Pool(), [&](const Idle& idle) { return idle.texture == texture; })) {
-        Pool().push_back({texture});
-    }
-}
+void RenderTexture::ReleaseTemporary(const Ref<RenderTexture>& texture) { AddToPool({texture}); }
+void RenderTexture::ReleaseTemporaryAfterFrame(const Ref<RenderTexture>& texture) { AddToPool({texture, -1}); }
 
 void RenderTexture::TrimPool() {
-    for (Idle& idle : Pool()) ++idle.age;
+    for (Idle& idle : Pool()) {
+        // A material or a shader global may still name it, and must not keep its memory.
+        if (++idle.age > kFramesInPool) DestroyNow(idle.texture);
+    }
     std::erase_if(Pool(), [](const Idle& idle) { return idle.age > kFramesInPool; });
 }
 
@@ -103,6 +108,7 @@ bool RenderTexture::Supports(TargetFormat format) {
 }
 
 void RenderTexture::Release() {
+    if (std::exchange(isCounted, false)) --RenderStats::Current().liveRenderTextures;
     gpu.Release();
     depth.Release();
 }
@@ -128,6 +134,7 @@ unsigned RenderTexture::DepthAttachment() {
 }
 
 bool RenderTexture::Refresh(bool isNew) {
+    if (!std::exchange(isCounted, true)) ++RenderStats::Current().liveRenderTextures;
     if (isNew) AllocateBound(width, height, shape.format);
     return (std::exchange(drawnInto, false) && mipmaps) || isNew;
 }

@@ -21,11 +21,14 @@ class RenderTexture : public Texture {
 public:
     /// A side below 1 counts as 1; one above `Picture::kMaxSide` throws `ArgumentError`.
     explicit RenderTexture(TargetShape shape = {});
+    ~RenderTexture() override { Release(); }
 
     /// Borrows a bilinear, clamped texture from the pool. It holds whatever its last user left.
     static Ref<RenderTexture> GetTemporary(TargetShape shape);
-    /// Gives it back; the pool frees what nobody has borrowed for a while. Ignores an empty handle.
+    /// Gives it back; the pool destroys what nobody has borrowed for a while. Ignores an empty handle.
     static void ReleaseTemporary(const Ref<RenderTexture>& texture);
+    /// Gives it back, but nobody borrows it before the next frame: until then it can still be sampled.
+    static void ReleaseTemporaryAfterFrame(const Ref<RenderTexture>& texture);
     /// Ages the pool by one frame.
     static void TrimPool();
 
@@ -50,6 +53,7 @@ private:
     TargetShape shape;
     GpuObject depth{GpuObject::Kind::Texture};
     bool drawnInto = false;
+    bool isCounted = false;
 };
 
 }  // namespace Platform

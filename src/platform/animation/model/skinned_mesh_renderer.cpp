@@ -30,7 +30,7 @@ Bounds SkinnedMeshRenderer::WorldBounds() {
 Mat4 SkinnedMeshRenderer::Geometry(Draw& draw, Camera*) {
     draw.mesh = sharedMesh;
     if (const SkinnedMesh* skin = ReadBones()) {
-        if (std::exchange(posedFrom, sharedMesh) != sharedMesh) {
+        if (std::exchange(posedFrom, sharedMesh) != sharedMesh || posed->SubmeshCount() != SubmeshCount()) {
             posed = sharedMesh->Copy();
             isPosedStale = true;
         }
