@@ -149,7 +149,9 @@ void DescribeScreen() {
     DescribeNamespace("Quality")
         .StaticField("level", &Quality::Current().level)
         .StaticField("maximumShaderLod", &Quality::Current().maximumShaderLod);
-    DescribeNamespace("DebugDraw").StaticProperty("enabled", &DebugDraw::IsEnabled, &DebugDraw::SetEnabled);
+    DescribeNamespace("DebugDraw")
+        .StaticProperty("enabled", &DebugDraw::IsEnabled, &DebugDraw::SetEnabled)
+        .StaticMethod("Line", &DebugDraw::Line);
 }
 
 }  // namespace
