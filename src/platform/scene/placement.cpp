@@ -13,7 +13,9 @@ Vec3 Reciprocal(Vec3 scale) {
 
 void SceneObject::SetLocalPosition(Vec3 value) {
     RequireAlive();
-    if (std::exchange(localPosition, value) != value) PlacementChanged();
+    if (localPosition == value) return;
+    localPosition = value;
+    PlacementChanged();
 }
 
 void SceneObject::SetLocalRotation(Quat value) {
@@ -78,19 +80,33 @@ Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
 }
 
 void SceneObject::PlacementChanged() {
-    MarkWorldStale();
+    if (!isWorldStale) MarkWorldStale();
     if (isWatched) Notify(ObjectChange::Placement);
 }
 
 void SceneObject::MarkWorldStale() {
-    if (std::exchange(isWorldStale, true)) return;
-    for (const Ref<SceneObject>& child : children) child.Get()->MarkWorldStale();
+    isWorldStale = true;
+    for (const Ref<SceneObject>& child : children) {
+        if (!child.Get()->isWorldStale) child.Get()->MarkWorldStale();
+    }
 }
 
 void SceneObject::UpdateWorld() const {
     RequireAlive();
-    const Mat4 local = Compose(localPosition, localRotation, localScale);
-    localToWorld = parent ? parent->LocalToWorld() * local : local;
+    if (parent) {
+        // The product with `Compose`, without the terms that are always 0. Most objects are not turned, either.
+        const Mat4 outer = parent->LocalToWorld();
+        const auto along = [&](const Vec3& v) { return outer[0] * v.x + outer[1] * v.y + outer[2] * v.z; };
+        if (localRotation == Quat()) {
+            for (int axis = 0; axis < 3; ++axis) localToWorld[axis] = outer[axis] * localScale[axis];
+        } else {
+            const glm::mat3 axes = glm::mat3_cast(localRotation);
+            for (int axis = 0; axis < 3; ++axis) localToWorld[axis] = along(axes[axis] * localScale[axis]);
+        }
+        localToWorld[3] = along(localPosition) + outer[3];
+    } else {
+        localToWorld = Compose(localPosition, localRotation, localScale);
+    }
     isWorldStale = false;
     ++worldVersion;
 }
