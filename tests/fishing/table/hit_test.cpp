@@ -1,3 +1,4 @@
+#include "fishing/table/fish/fish_targets.h"
 #include "fishing/table/table_test.h"
 
 namespace Testing {
@@ -49,6 +50,30 @@ TEST_F(Hits, PerspectiveCirclesAreHitWhereTheyShow) {
     EXPECT_FALSE(circle->CheckCollision({0, 0, 0})) << "behind the camera";
     DestroyNow(camera->Node());
     EXPECT_TRUE(circle->CheckCollision({4, 0, 0}));
+}
+
+TEST_F(Hits, OfGatheredTargetsAreThoseOfAskingEachFish) {
+    AddPerspectiveCamera();
+    std::vector<Ref<FishNode>> fishes;
+    for (int i = 0; i < 28; ++i) fishes.push_back(Swimming(i * 0.5));
+    fishes[9]->colliders.push_back(
+        Shape(R"("position": [2, 0, 0], "rotation": [0, 0, 30],)", R"("FishColliderBox": {"size": [4, 1, 0]})"));
+    fishes[10]->colliders = {
+        Shape(R"("position": [10, 0, 10],)", R"("FishColliderCircle": {"radius": 5, "perspective": true})")};
+    FishTargets targets;
+    targets.Gather(fishes);
+    fishes[14]->Die(DieReason::CATCH, 1, {}, 0, 0);
+    DestroyNow(fishes[15]->Node());
+
+    size_t total = 0;
+    for (int step = 0; step < 500; ++step) {
+        const Vec2 point(step % 100 * 0.15 - 7.5, step / 100 * 0.3);
+        std::vector<Ref<FishNode>> expected = fishes;
+        std::erase_if(expected, [&](const auto& fish) { return !fish->CheckCollision(point); });
+        ASSERT_TRUE(std::ranges::equal(targets.Hits(point), expected)) << step;
+        total += expected.size();
+    }
+    EXPECT_GT(total, 200u);
 }
 
 TEST_F(Hits, NeedALivingFishOnTheScreen) {

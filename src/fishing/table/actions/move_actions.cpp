@@ -16,9 +16,11 @@ void GActionMoveBy::StartWithTarget(const Target& go) {
 void GActionMoveBy::Update(float time) {
     if (!target) return;
     const float eased = Eased(time);
-    startPosition += Place() - previousPosition;
-    previousPosition = startPosition + deltaPosition * eased;
-    SetPlace(previousPosition);
+    const Vec3 place = Place();
+    if (place != previousPosition) startPosition += place - previousPosition;
+    const Vec3 next = startPosition + deltaPosition * eased;
+    previousPosition = next;
+    SetPlace(next);
 }
 
 GAction::Interval GAction::MoveTo(float duration, Vec3 endPosition, bool worldPosition) {

@@ -15,7 +15,7 @@ public:
 
 protected:
     Vec3 Place() const { return worldPosition ? target->Position() : target->LocalPosition(); }
-    void SetPlace(Vec3 place) { worldPosition ? target->SetPosition(place) : target->SetLocalPosition(place); }
+    void SetPlace(const Vec3& place) { worldPosition ? target->SetPosition(place) : target->SetLocalPosition(place); }
 
     bool worldPosition;
     Vec3 deltaPosition;

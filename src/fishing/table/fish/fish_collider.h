@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "fishing/vocabulary.h"
 #include "platform/render/camera.h"
 
@@ -11,6 +13,8 @@ public:
     virtual bool CheckCollision(Vec3 /*ptWorld*/) const { return false; }
     /// Whether a beam from A to B crosses it.
     virtual bool CheckCollision(Vec2 /*ptA*/, Vec2 /*ptB*/, float /*width*/) const { return false; }
+    /// No point further from its object than this, squared, is a hit.
+    virtual float SqrReach() const { return std::numeric_limits<float>::infinity(); }
 
     void OnAttach() override;
 
@@ -21,6 +25,7 @@ class FishColliderBox final : public FishCollider {
 public:
     bool CheckCollision(Vec3 ptWorld) const override;
     bool CheckCollision(Vec2 ptA, Vec2 ptB, float width) const override;
+    float SqrReach() const override { return sqrDistMax; }
 
     void OnCreate() override;
 
@@ -38,6 +43,7 @@ public:
     bool CheckCollision(Vec3 ptWorld) const override;
     /// The width plays no part. For a perspective circle the beam is in viewport units from -1 to 1.
     bool CheckCollision(Vec2 ptA, Vec2 ptB, float width) const override;
+    float SqrReach() const override { return perspective ? FishCollider::SqrReach() : sqrRadius; }
 
     void OnCreate() override;
 

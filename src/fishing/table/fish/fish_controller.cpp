@@ -42,6 +42,14 @@ size_t VertexPassed(const Path& route, float time, size_t guess) {
 
 float ToSeconds(int64_t milliseconds) { return static_cast<float>(milliseconds) / 1000; }
 
+/// All fish of a frame are placed for one instant, so that a shoal keeps its shape.
+int64_t FrameTick() {
+    static int64_t frame = -1;
+    static int64_t tick = 0;
+    if (const int64_t present = Clock::FrameCount(); std::exchange(frame, present) != present) tick = Utils::Tick();
+    return tick;
+}
+
 }  // namespace
 
 void FishController::Init(int32_t resId, int32_t id, int32_t pathId, double enterTime, double frozenTime,
@@ -96,12 +104,14 @@ void FishController::Die(int32_t reason, float dirx, float diry) {
 }
 
 void FishController::OnUpdate() {
-    if (isMoving && !CalcTransform()) EventCenter::Trigger(Events::INNER_FISH_EXIT_DIE, {fishId, DieReason::EXIT});
+    if (isMoving && !PlaceAt(FrameTick())) EventCenter::Trigger(Events::INNER_FISH_EXIT_DIE, {fishId, DieReason::EXIT});
 }
 
-bool FishController::CalcTransform() {
+bool FishController::CalcTransform() { return PlaceAt(Utils::Tick()); }
+
+bool FishController::PlaceAt(int64_t tick) {
     const Path& route = Require(wave, "The fish's path");
-    const float time = PathClock();
+    const float time = PathClock(tick);
     step = VertexPassed(route, time, step);
     if (step + 1 == route.times.size()) return false;
 
@@ -159,8 +169,7 @@ void FishController::SetPathClock(double frozenTime) {
     beginMovingTick = Truncate<int64_t>(static_cast<double>(Utils::Tick()) + (fishEnterTime - elapsed) * 1000);
 }
 
-float FishController::PathClock() const {
-    const int64_t now = Utils::Tick();
+float FishController::PathClock(int64_t now) const {
     if (beginFastTick < 1) return ToSeconds(now - beginMovingTick);
     return ToSeconds((now - beginFastTick) * kFleeingPace + (beginFastTick - beginMovingTick));
 }

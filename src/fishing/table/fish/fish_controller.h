@@ -71,7 +71,8 @@ public:
 
 private:
     void SetPathClock(double frozenTime);
-    float PathClock() const;
+    float PathClock(int64_t now) const;
+    bool PlaceAt(int64_t tick);
     void Turn(float from, float to, float share);
     bool IsAnyEdgeInScreen() const;
     void Slide(Vec2 offset, float seconds, Platform::Ease ease);

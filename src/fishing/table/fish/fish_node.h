@@ -38,7 +38,8 @@ public:
     /// Triggers "EVT_FISH_NODE_BULLET_HIT" with [fishId].
     void OnBulletHit();
 
-    /// These three take world points. A fish that is dead or off the screen is never hit.
+    bool CanBeHit() const { return isAlive && controller && controller.Get()->isInScreen; }
+    /// These three take world points. For many points at once there is `FishTargets`.
     bool CheckCollision(Vec2 ptView) const;
     bool CheckCollision(Vec2 ptA, Vec2 ptB, float width) const;
     bool CheckInRange(Vec2 ptWorld, float radiusSquared) const;
@@ -83,7 +84,6 @@ private:
         if (controller) (controller.Get()->*operation)(arguments...);
     }
 
-    bool CanBeHit() const { return isAlive && controller && controller.Get()->isInScreen; }
     bool FreezesWithTable() const;
     InitInfo CaptureView() const;
     void ResetView(const InitInfo& pristine);
