@@ -42,6 +42,10 @@ void Deliver(Server& server, const Order& order) {
 
 void Install(Server& server) {
     server.OnHttp("/account/open/v4/pay/order", std::bind_front(PlaceHallOrder, std::ref(server)));
+    server.OnCommand("orders", "refuse|accept", "turn every pay order down; stop that", [&server](const Words& words) {
+        server.Shared<Payments>().refusesOrders = Word(words, 0) == "refuse";
+        return "";
+    });
 
     server.Deploy("host.paymentUrl", Json(server.Url("/payments/paid")));
     server.OnHttp("/payments/paid", [&server, key = server.Secret("host.paymentKey", 32)](const Request& request) {
@@ -61,6 +65,7 @@ const Area kArea(Install);
 }  // namespace
 
 Reply Payments::Place(Order order) {
+    if (refusesOrders) throw Error("No orders are taken now");
     const std::string id = RandomDigits(20);
     unpaid[id] = std::move(order);
     return Reply::Result({{"chargeInfo", JsonObject{{"platformOrderId", id}}}});

@@ -21,6 +21,7 @@ struct Payments {
     /// Each is asked in turn to hand over a paid order's goods, and gives false for a product that is not its own. What
     /// none of them knows buys ten diamonds for each yuan.
     std::vector<std::function<bool(const Order&)>> deliverers;
+    bool refusesOrders = false;
     std::map<std::string, Order> unpaid;  ///< By their platform order ids.
 };
 

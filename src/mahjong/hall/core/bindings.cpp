@@ -1,3 +1,4 @@
+#include "mahjong/hall/core/common_string_cfg.h"
 #include "mahjong/hall/core/game_states.h"
 #include "mahjong/hall/core/privacy_contorller.h"
 #include "platform/core/describe.h"
@@ -14,6 +15,9 @@ void DescribeHallCore() {
                                             {"LOGIN", LOGIN},
                                             {"HALL", HALL},
                                             {"TABLE", TABLE}});
+    DescribeNamespace("CommonStringCfg")
+        .StaticProperty("ServiceUrl", CommonStringCfg::ServiceUrl)
+        .StaticProperty("PolicyUrl", CommonStringCfg::PolicyUrl);
     Describe<PrivacyContorller, Component>("PrivacyContorller")
         .State("privacyBtn", &PrivacyContorller::privacyBtn)
         .State("termsBtn", &PrivacyContorller::termsBtn);

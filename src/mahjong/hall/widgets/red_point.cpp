@@ -6,7 +6,8 @@ namespace Halmora {
 
 using namespace Platform;
 
-void RedPointViewCommon::OnStart() {
+void RedPointViewCommon::OnCreate() {
+    HostUIBase::OnCreate();
     Notification::Listen(MJRedPointManager::kRefresh, {this, &RedPointViewCommon::Refresh}, this);
 }
 

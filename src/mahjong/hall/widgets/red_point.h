@@ -10,7 +10,7 @@ namespace Halmora {
 /// A badge that follows a counter of `MJRedPointManager`. Its parameter is the key.
 class RedPointViewCommon : public VelKit::HostUIBase {
 public:
-    void OnStart() override;
+    void OnCreate() override;
     void SetParam(const Value& key) override;
 
     std::string CurrentKey;

@@ -11,6 +11,7 @@ end
 return {
     { name = "Gallery", title = "效果画廊", action = function() UIManager.OpenUIAsyn("Gallery") end },
     { name = "BallPaths", title = "弹珠路径", action = function() UIManager.OpenUIAsyn("BallPaths") end },
+    { name = "Widgets", title = "大厅控件", action = function() UIManager.OpenUIAsyn("HallWidgets") end },
     { name = "LowQuality", title = "流畅画质", action = quality(0) },
     { name = "HighQuality", title = "高清画质", action = quality(2) },
     { name = "Reconnect", title = "重新连接", action = CommonInterfaceToLua.SocketConnect_reConnect },

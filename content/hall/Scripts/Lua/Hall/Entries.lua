@@ -10,6 +10,7 @@
 --
 -- Raising "EntriesChanged" has the hall ask for every note and dot again.
 local Fishing = require("Hall/Fishing")
+local Store = require("Hall/Store")
 local Ui = require("Core/Ui")
 
 local Entries = {
@@ -26,6 +27,8 @@ local Entries = {
     },
     {
         name = "Store", title = "商城", art = "store", note = "金币点券 应有尽有",
+        attach = Store.Attach,
+        action = Store.Open,
     },
     {
         name = "Developer", title = "开发者", art = "developer", tool = true,

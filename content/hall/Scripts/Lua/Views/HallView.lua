@@ -1,3 +1,4 @@
+local Balances = require("Hall/Balances")
 local Entries = require("Hall/Entries")
 local Player = require("Data/Player")
 local Signals = require("Core/Signals")
@@ -6,12 +7,6 @@ local Ui = require("Core/Ui")
 local HallView = Engine.class()
 
 local MUSIC = "Assets/AssetsMJ/ABRes/Audio/Music/teahouse.ogg"
-local BALANCE_NODES = { chip = "Chip", diamond = "Diamond", conch = "Conch", bean = "Bean" }
-
--- "1234567" as "1,234,567".
-local function grouped(digits)
-    return (digits:reverse():gsub("(%d%d%d)", "%1,"):reverse():gsub("^,", ""))
-end
 
 function HallView:OnCreate()
     self.nodes = {}
@@ -44,9 +39,7 @@ end
 function HallView:ShowPlayer()
     Ui.SetText(self, "Bar/Player/Name", Player.name)
     Ui.SetText(self, "Bar/Player/Id", Player.userId and ("ID %d"):format(Player.userId) or "")
-    for currency, name in pairs(BALANCE_NODES) do
-        Ui.SetText(self, "Bar/Balances/" .. name .. "/Text", grouped(Player.balances[currency] or "0"))
-    end
+    Balances.Show(self)
 end
 
 return HallView
