@@ -10,3 +10,7 @@ foreach(recipe IN LISTS recipes)
         DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${recipe} ${sculptor}
         VERBATIM)
 endforeach()
+
+# The gallery lies in the hall's package, and so needs its own copy of a fish.
+halmora_content_add(VaDodivur Assets/Gallery/Shapes/fish_clownfish.glb
+    ${CMAKE_CURRENT_BINARY_DIR}/models/FishPackage/Assets/Fishes/Models/Shapes/fish_clownfish.glb)

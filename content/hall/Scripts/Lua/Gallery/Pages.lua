@@ -8,7 +8,7 @@
 --   show   called with {stage = , panel = } once both are there; what it returns is called when the page is left
 local pages = {}
 
-for _, group in ipairs({ "RenderPages", "MeshPages", "MediaPages", "KitPages", "FishingKitPages" }) do
+for _, group in ipairs({ "MeshPages", "MediaPages", "RenderPages", "KitPages", "FishingKitPages" }) do
     for _, page in ipairs(require("Gallery/" .. group)) do pages[#pages + 1] = page end
 end
 

@@ -1,0 +1,1 @@
+{"bloom": {"enabled": true, "threshold": 0.7}}
