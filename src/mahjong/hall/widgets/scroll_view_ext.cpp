@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/ui/ui_manager.h"
+#include "platform/core/numbers.h"
 
 namespace Halmora {
 
