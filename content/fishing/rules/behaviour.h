@@ -1,6 +1,10 @@
 #pragma once
 
+#include "fishing/shell/event_center.h"
+#include "fishing/shell/events.h"
 #include "fishing/shell/hotupdate/hot_update_behaviour.h"
+#include "fishing/shell/net/net_center.h"
+#include "platform/json/record.h"
 
 namespace HotGame {
 
@@ -19,6 +23,24 @@ protected:
     Ref<T> Wired(std::string_view objectName) const {
         return host->GetCacheObject(objectName)->GetComponent<T>();
     }
+
+    /// These listen until the behaviour is destroyed.
+    void OnEvent(const std::string& event, EventCenter::Listener listener);
+    void OnMessage(const std::string& cmd, NetCenter::Listener listener);
+    /// Reads the message into the record that the method takes.
+    template <class Self, class Record>
+    void OnMessage(const std::string& cmd, void (Self::*method)(const Record&)) {
+        OnMessage(cmd, [self = Ref(static_cast<Self*>(this)), method](const Json& message) {
+            // A binary record has its fields beside its "cmd".
+            const Json* result = Platform::FindMember(message, "result");
+            ((*self).*method)(Platform::FromJson<Record>(result ? *result : message));
+        });
+    }
+
+    void DropReferences() override;
+
+private:
+    Chain<> stopListening;
 };
 
 }  // namespace HotGame

@@ -2,9 +2,14 @@
 #include <unordered_map>
 
 #include "behaviour.h"
+#include "fishing/shell/account/role_data.h"
+#include "fishing/shell/hotupdate/hot_update_manager.h"
+#include "fishing/shell/utils.h"
 #include "platform/core/class.h"
 #include "platform/core/lasting.h"
 #include "platform/script/code_module.h"
+#include "sounds.h"
+#include "visit.h"
 
 namespace HotGame {
 namespace {
@@ -18,12 +23,21 @@ auto& Behaviours() {
 }
 
 /// Runs at each entry into the game, before the login scene loads. Static state is as the last visit left it.
-void Start() {}
+void Start() {
+    Utils::InitLang();
+    // The launcher has had the terms accepted.
+    RoleData::privacyChecked = true;
+    Sounds::Listen();
+    Visit::WatchConnection();
+}
 
 void Update() {}
 
 /// The fishing packages may be gone by now.
-void Destroy() {}
+void Destroy() {
+    HotUpdateManager::IsValid = false;
+    Behaviours().clear();
+}
 
 void CreateBehaviour(const Ref<Component>& host, const std::string& className) {
     const Class& type = Require(Class::Find(className), className);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "table/bullets.h"
+#include "table/seats.h"
+
+namespace HotGame {
+
+/// The scene "game". It asks the server for a table that suits the screen, sets the scene up from the answer, and has
+/// the menu. Whenever the screen changes it asks again, since the paths are measured in the view.
+class Table : public Behaviour {
+public:
+    void OnStart() override;
+
+private:
+    void OnCanvasChange(Args);
+    void FitCameras(Vec2 canvasSize);
+    void OnEntered(const TableMessage& table);
+    void BindMenu();
+    void AskToLeave();
+
+    Vec2 fittedSize{0};
+    int32_t unanswered = 0;  ///< Requests for a table. Only the answer to the last suits the screen.
+};
+
+}  // namespace HotGame
