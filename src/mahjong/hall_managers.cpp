@@ -1,5 +1,9 @@
 #include "mahjong/hall_managers.h"
 
+#include "mahjong/features/cups/qrk_manager.h"
+#include "mahjong/features/cups/weva_manager.h"
+#include "mahjong/features/hub/match_collection_manager.h"
+#include "mahjong/features/target_match/standard_manager.h"
 #include "mahjong/hall/config/mj_config_manager.h"
 #include "mahjong/hall/config/mj_hall_manager.h"
 #include "mahjong/hall/player/mj_red_point_manager.h"
@@ -23,6 +27,10 @@ std::vector<HallManager> BootOrder() {
         HallManager::Of<MJHallManager>(),
 
         // The match hub, the two cups and the target match.
+        HallManager::Of<MatchCollectionManager>(),
+        HallManager::Of<QRKManager>(),
+        HallManager::Of<WEVAManager>(),
+        HallManager::Of<StandardManager>(),
 
         // The jump actions of to-do tasks.
         {TodoTaskWrapper::Init},

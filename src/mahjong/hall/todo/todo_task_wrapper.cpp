@@ -1,10 +1,15 @@
 #include "mahjong/hall/todo/todo_task_wrapper.h"
 
 #include "framework/ui/ui_base.h"
+#include "mahjong/features/hub/jump_actions.h"
 
 namespace Halmora {
 
-void TodoTaskWrapper::Init() {}
+void TodoTaskWrapper::Init() {
+    RegisterAction(Platform::Make<Jump2QRKViewAction>(Todo2QRKView));
+    RegisterAction(Platform::Make<Jump2WEVAViewAction>(Todo2WEVAView));
+    RegisterAction(Platform::Make<JumpStandardMatchAction>(TodoOpenTargetMatch));
+}
 
 void TodoTaskWrapper::OnTodoTaskMsgHandler(const Json& message) {
     PushTasks(Platform::RequireMember(message, "result"));

@@ -34,7 +34,7 @@ void CommonLeftTabHost::Refresh() {
 
 void CommonLeftTabHost::OnToggle(bool state) {
     if (state && !isChange) {
-        Notification::Trigger(CommonLeftTabHostEvent::EVENT_COMMON_LEFT_TAB_TOGGLE, {Tabdata});
+        Notification::Trigger(ToggleEvent(), {Tabdata});
         VelKit::AudioManager::Instance()->StartPlayEffectAudio(MJAudioConfig::COMMON_DECORATION_TAB);
     }
     isChange = state;

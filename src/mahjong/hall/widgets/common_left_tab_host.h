@@ -32,6 +32,9 @@ public:
     bool isOn = false;      ///< It starts selected.
     bool isChange = false;  ///< It is selected now.
 
+protected:
+    virtual const char* ToggleEvent() const { return CommonLeftTabHostEvent::EVENT_COMMON_LEFT_TAB_TOGGLE; }
+
 private:
     void Refresh();
     void OnToggle(bool state);

@@ -9,6 +9,7 @@
 --   action  what a tap does
 --
 -- Raising "EntriesChanged" has the hall ask for every note and dot again.
+local Competitions = require("Hall/Competitions")
 local Fishing = require("Hall/Fishing")
 local Store = require("Hall/Store")
 local Ui = require("Core/Ui")
@@ -21,6 +22,8 @@ local Entries = {
     },
     {
         name = "Competitions", title = "比赛场", art = "competitions", note = "杯赛争冠 达标夺奖",
+        attach = Competitions.Attach,
+        action = Competitions.OpenHub,
     },
     {
         name = "Course", title = "麻将宝典", art = "course", note = "名师带你从零学起",

@@ -4,4 +4,5 @@ local Entries = require("Hall/Entries")
 return {
     -- {subStore = "coin"} asks for the page of gold coins.
     rep_sence_shop = function(params) Entries.Open("Store", params) end,
+    pop_tournament_entry = function() Entries.Open("Tournament") end,
 }

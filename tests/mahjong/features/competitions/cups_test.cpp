@@ -1,0 +1,199 @@
+#include "competition_test.h"
+#include "mahjong/features/cups/qrk_manager.h"
+#include "mahjong/features/cups/qrk_sign_up_vew.h"
+#include "mahjong/features/cups/qrk_tools.h"
+#include "mahjong/features/cups/weva_main_view.h"
+#include "mahjong/features/cups/weva_manager.h"
+#include "platform/ui/widgets/input_field.h"
+
+namespace Halmora {
+namespace {
+
+using namespace Platform;
+using VelKit::UIManager;
+
+class Cups : public Testing::CompetitionTest {
+protected:
+    static void ReceivePage(const std::string& cup, int start, int count, const char* playMode = "xuezhan") {
+        std::vector<std::string> entries;
+        for (int rank = start; rank < start + count; ++rank) entries.push_back(fmt::format(R"({{"index": {}}})", rank));
+        Reply(cup + "_match_rank",
+              fmt::format(R"("start": {0}, "endIndex": {1}, "myIndex": {0}, "playMode": "{2}", "entrys": [{3}])", start,
+                          start + 19, playMode, Join(entries, ",")));
+    }
+};
+
+TEST_F(Cups, TwoRequestsInFlightListNobodyTwice) {
+    for (const Ref<CupManager>& cup :
+         {Ref<CupManager>(QRKManager::Instance()), Ref<CupManager>(WEVAManager::Instance())}) {
+        cup->SendMatchInfo();
+        cup->SendMatchInfo();
+        Settle();
+        const auto entries = cup->GetRankList();
+        ASSERT_EQ(entries.size(), 100u);
+        for (int i = 0; i < 100; ++i) EXPECT_EQ(entries[i].index, i + 1);
+        EXPECT_EQ(cup->RankStartPos, 101);
+    }
+}
+
+TEST_F(Cups, EachCupEndsItsPagingInItsOwnWay) {
+    const auto& first = Intercept("QRK_match_rank");
+    const auto& second = Intercept("WEVA_match_rank");
+    ReceivePage("QRK", 21, 19);
+    ReceivePage("WEVA", 21, 19);
+    ReceivePage("WEVA", 1, 20, "xueliu");
+    Reply("WEVA_match_rank", R"("playMode": "xuezhan")");
+    Settle();
+    EXPECT_TRUE(first.empty());
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].at("start"), 41);
+    EXPECT_EQ(second[0].at("endIndex"), 60);
+    EXPECT_EQ(WEVAManager::Instance()->GetRankList().size(), 19u);
+    EXPECT_EQ(WEVAManager::Instance()->MyRankIndex, -1);
+
+    // A straggler of an earlier chain does not pass for a loaded board.
+    Reply("WEVA_match_info", R"("rankName": "")");
+    Settle();
+    EXPECT_EQ(second.back().at("start"), 1);
+}
+
+TEST_F(Cups, AFeeIsCheckedAgainstItsOwnCurrency) {
+    const auto& entries = Intercept("QRK_enter_match");
+    struct Case {
+        const char* currency;
+        int fee;
+        int roundsLeft;
+        size_t enters;
+    };
+    for (const auto& [currency, fee, roundsLeft, enters] : {Case{"diamond", 120, 1, 1},
+                                                            {"diamond", 121, 1, 0},
+                                                            {"diamond", 121, 0, 1},
+                                                            {"chip", 88'000, 1, 1},
+                                                            {"conch", 60, 1, 1}}) {
+        SCOPED_TRACE(fmt::format("{} {}", fee, currency));
+        Reply("QRK_match_info", fmt::format(R"("pPankInfo": {{"isOpen": 2, "needPay": 1, "dRemainRound": {},
+            "signFee": {{"itemId": "user:{}", "count": {}}}}})",
+                                            roundsLeft, currency, fee));
+        Settle();
+        const size_t before = entries.size();
+        Opened<QrkMainView>("QrkMainView")->JoinQRK();
+        Settle();
+        EXPECT_EQ(entries.size() - before, enters);
+        EXPECT_EQ(TextsIn("QrkMainView", "ui_buttonTxt"), roundsLeft == 0 ? "比赛结束" : "");
+    }
+}
+
+TEST_F(Cups, ThePlayModeShownIsTheOneAskedForAndEntered) {
+    const auto& infos = Intercept("WEVA_match_info");
+    const auto& entries = Intercept("WEVA_enter_match");
+    struct Case {
+        const char* held;
+        const char* members;
+        const char* shown;
+    };
+    for (const auto& [held, members, shown] : {
+             Case{"xuezhan", R"("descPlayModes": {"xuezhan": "甲", "xueliu": "乙"}, "lastPlayMode": "xueliu")",
+                  "xueliu"},
+             {"xueliu", R"("descPlayModes": {"xuezhan": "甲", "xueliu": "乙"}, "lastPlayMode": "xuezhan")", "xuezhan"},
+             {"xuezhan", R"("descPlayModes": {"zhuo": "甲", "xuezhan": "乙"})", "zhuo"},
+             {"xueliu", R"("descPlayModes": {"xuezhan": "甲", "xueliu": "乙"}, "lastPlayMode": "xueliu")", "xueliu"},
+             {"xueliu", R"("descPlayModes": {})", "xueliu"},
+             {"xueliu", R"("lastPlayMode": "xuezhan")", "xueliu"},
+         }) {
+        SCOPED_TRACE(members);
+        const size_t before = infos.size();
+        WEVAManager::Instance()->WevaPlayMode = held;
+        Reply("WEVA_match_info", members);
+        Settle();
+        Opened<WevaMainView>("WevaMainView")->RealJoinQRK();
+        Settle();
+        EXPECT_EQ(entries.back().at("playMode"), shown);
+        EXPECT_EQ(WEVAManager::Instance()->WevaPlayMode, shown);
+        EXPECT_EQ(infos.size() - before, size_t{std::string_view(held) != shown});
+        EXPECT_EQ(Shown("WevaMainView", "ui_playmode_drop").size(), size_t{Contains(members, "descPlayModes")});
+        UIManager::DestroyUI("WevaMainView");
+    }
+}
+
+TEST_F(Cups, NothingOpensAtATableAndAClosedViewEntersNothing) {
+    const auto& entries = Intercept("QRK_enter_match");
+    QRKManager::Instance()->OpenQRKView();
+    Settle();
+    UIManager::DestroyUI("QrkMainView");
+    UIManager::CloseUI(UIManager::InstantiateUI(SceneObject::Create("GameUI")->AddComponent<VelKit::UIBase>()));
+    Testing::RunFrames();
+
+    Reply("QRK_want_match", R"("success": 1)");
+    Reply("QRK_curr_records", R"("entrys": [{}])");
+    QRKManager::Instance()->OpenQRKView();
+    Settle();
+    EXPECT_TRUE(entries.empty());
+    EXPECT_FALSE(UIManager::IsExitUI("QrkMainView"));
+    EXPECT_TRUE(QRKManager::Instance()->GetRankList().empty());
+}
+
+TEST_F(Cups, TheFormSendsOnlyWhatIsCompleteAndAFirstPopEnters) {
+    const auto& forms = Intercept("QRK_offline_sign");
+    const auto& entries = Intercept("QRK_enter_match");
+    const auto open = [&] {
+        UIManager::OpenUIAsyn("QRKSignUpVew", {}, R"({"params": {"first_pop": 1}})");
+        Settle();
+        return Opened<QRKSignUpVew>("QRKSignUpVew");
+    };
+    const auto form = open();
+    for (const std::array<const char*, 4>& texts : {std::array{"", "28", "成都", "13800000000"},
+                                                    {"林", "廿八", "成都", "13800000000"},
+                                                    {"林", "28", "", "13800000000"},
+                                                    {"林", "28", "成都", "一二三四五六七八九十"},
+                                                    {"林", "-3", "成都", "一二三四五六七八九十零"}}) {
+        const auto fields = form->GetComponentsInChildren<InputField>();
+        for (size_t i = 0; i < texts.size(); ++i) fields[i]->SetText(texts[i]);
+        form->OnClickSure();
+    }
+    Reply("QRK_offline_sign", R"("success": 1)");
+    Reply("QRK_offline_sign", R"("success": 1)");
+    Settle();
+    ASSERT_EQ(forms.size(), 1u);
+    EXPECT_EQ(forms[0].at("age"), -3);
+    EXPECT_EQ(entries.size(), 1u);
+
+    open()->OnClickBack();
+    Settle();
+    EXPECT_EQ(entries.size(), 2u);
+}
+
+TEST_F(Cups, RewardsFillTheirBlocksAndRows) {
+    const auto& asked = Intercept("QRK_rewards_rules");
+    QRKManager::Instance()->OpenReward();
+    Settle();
+    EXPECT_TRUE(asked.at(0).at("playMode").is_null());
+    Reply("QRK_rewards_rules", R"("rankList": ["gold"], "rankNameList": ["黄金榜"],
+        "rewardsIntro": [{"type": 1, "rewards": [{"count": 1}, {"count": 2}]}, {"type": 1, "rewards": [{"count": 3}]}],
+        "goldRewards": [{"type": 0}, {"type": 2, "rank": [4], "rewards": [{"count": 4}, {"count": 5}, {"count": 6}]}])");
+    Settle();
+    EXPECT_EQ(TextsIn("QrkRewardAndRuleReward", "ui_text_on"), "黄金");
+    EXPECT_EQ(TextsIn("QrkRewardAndRuleReward", "ui_each_round_reward_item_count"), "1|2|3");
+    EXPECT_EQ(TextsIn("QrkRewardAndRuleSeasonRewardItem", "ui_text_des"), "4|6");
+}
+
+TEST_F(Cups, TheRoundSummaryOpensBeforeTheRankItemsHaveLoaded) {
+    const std::vector<std::string> earlier = logged.Errors();
+    UIManager::OpenUIAsyn("QRKGameResultCountView");
+    Settle();
+    EXPECT_TRUE(UIManager::GetOpenUI("QRKGameResultCountView"));
+    EXPECT_EQ(logged.Errors(), earlier);
+}
+
+TEST(CupDurations, ShowTheirTwoLargestUnits) {
+    for (const auto& [seconds, text] : {std::pair{59.5, "59.5秒"},
+                                        {120, "2分"},
+                                        {61.9, "1分1秒"},
+                                        {3725, "1小时2分"},
+                                        {86'400, "1天"},
+                                        {90'000, "1天1小时"}}) {
+        EXPECT_EQ(QRKTools::GetTime(seconds), text);
+    }
+}
+
+}  // namespace
+}  // namespace Halmora

@@ -1,0 +1,73 @@
+#include "competition_test.h"
+#include "mahjong/features/target_match/standard_manager.h"
+#include "platform/ui/widgets/toggle.h"
+
+namespace Halmora {
+namespace {
+
+using namespace Platform;
+using VelKit::UIManager;
+
+using Hub = Testing::CompetitionTest;
+using TargetMatch = Testing::CompetitionTest;
+
+void ListInHub(const std::vector<std::string>& kinds) {
+    std::string list = R"([{}, {"tasks": []})";
+    for (const std::string& kind : kinds) list += R"(, {"tasks": [{"params": {"subsysName": ")" + kind + "\"}}]}";
+    Notification::Trigger("EVENT_LUA2CS_TODOTASK_MC", {list + "]"});
+}
+
+TEST_F(Hub, ANewListReplacesTheCellsEvenWhileTheyLoad) {
+    ListInHub({});
+    Settle();
+    ListInHub({"WEVA_match"});
+    ListInHub({"QRK_match", "chess", "target_match"});
+    Settle();
+    EXPECT_EQ(Shown("MatchCollectionView", "MC_").size(), 2u);
+
+    ListInHub({"Anchor_game", "new_tournament", "paiweisai"});
+    Settle();
+    EXPECT_EQ(TextsIn("MatchCollectionView", "Title"), "主播赛|新锦标赛|排位赛|比赛场");
+}
+
+TEST_F(TargetMatch, CardsLeftOverFromALongerListAreHidden) {
+    for (const auto& [playMode, cards] : {std::pair{"xuezhan", 5u}, {"xueliu", 2u}, {"none", 0u}, {"xuezhan", 5u}}) {
+        StandardManager::Instance()->OnOpenEntryView({playMode});
+        Settle();
+        EXPECT_EQ(Shown("StandardMatchEntryView", "StandardMatchEntryCell").size(), cards) << playMode;
+    }
+    EXPECT_EQ(server.Control("count target_match_hall_info"), "3");
+}
+
+TEST_F(TargetMatch, LateRecordsWaitBehindTheirTab) {
+    StandardManager::Instance()->OnOpenRuleView({0});
+    Settle();
+    const auto& asked = Intercept("target_match_info");
+    const auto tabs = UIManager::GetOpenUI("StandardMatchRuleView")->GetComponentsInChildren<Toggle>();
+    tabs[1]->SetOn(true);
+    tabs[0]->SetOn(true);
+    Reply("target_match_info", R"("tagId": 1, "allRecords": [{"ranking": 1}, {"ranking": 5}, {"ranking": 0}])");
+    EXPECT_EQ(Shown("StandardMatchRuleView", "StandardMathRule").size(), 1u);
+    EXPECT_EQ(TextsIn("StandardMatchRuleView", "ui_text_rank"), "");
+
+    tabs[1]->SetOn(true);
+    Settle();
+    EXPECT_EQ(TextsIn("StandardMatchRuleView", "ui_text_rank"), "冠军||");
+    EXPECT_EQ(asked.size(), 1u);
+}
+
+TEST_F(TargetMatch, TheRouletteEndsOnItsFieldWhateverTheNumberOfRewards) {
+    const std::vector<std::string> rewards(9, R"({"itemId": "item:0", "count": 15000})");
+    Reply("target_match_choose_reward",
+          fmt::format(R"("chooseIndex": 5, "duration": 30, "championRewards": [{}])", Join(rewards, ",")), "table");
+    ASSERT_TRUE(Testing::RunUntil([] { return UIManager::IsExitUI("StandardMatchZhuanPan"); }));
+    const Node ring = Shown("StandardMatchZhuanPan", "ui_node_rewards").at(0);
+    EXPECT_EQ(TextsIn("StandardMatchZhuanPan", "ui_text_reward_count_8"), "1.5万");
+
+    Testing::RunSeconds(4);
+    EXPECT_NEAR(ring->EulerAngles().z, 225, 0.1);
+    EXPECT_NEAR(ring->Get("ui_img_reward_3")->Up().y, 1, 0.001);
+}
+
+}  // namespace
+}  // namespace Halmora
