@@ -19,6 +19,13 @@ Ref<AudioSource> AudioSourceManager::GetAudioSourceByName(const std::string& nam
     return reservedAudioSources[name];
 }
 
+Ref<AudioSource> AudioSourceManager::GetExclusiveAudioSource(const std::string& name) {
+    exclusiveNames.insert(name);
+    Source source = GetAudioSourceByName(name);
+    Withhold(source);
+    return source;
+}
+
 Ref<AudioSource> AudioSourceManager::GetAvailableAudioSource() {
     for (Source source : sharedAudioSources | std::views::reverse) {
         if (!source || source->IsPlaying()) continue;
@@ -48,6 +55,9 @@ void AudioSourceManager::FinishClipLoadAndPlay(const Source& source, const Ref<A
 }
 
 void AudioSourceManager::GiveBack(const Source& source) {
+    for (const std::string& name : exclusiveNames) {
+        if (ValueOr(reservedAudioSources, name) == source) return;
+    }
     if (source && std::ranges::count(sharedAudioSources, source) == 0) sharedAudioSources.push_back(source);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,13 +10,16 @@
 
 namespace VelKit {
 
-/// Owns the sources of the hall's sound: named ones, and a pool. A named source joins the pool when it first plays.
+/// Owns the sources of the hall's sound: named ones, and a pool. A named source joins the pool when it first plays,
+/// unless it is exclusive.
 class AudioSourceManager : public ComponentSingleton<AudioSourceManager> {
 public:
     using Source = Ref<Platform::AudioSource>;
 
     /// Made on first use. An empty name gives none.
     Source GetAudioSourceByName(const std::string& name);
+    /// The same, but it never joins the pool, where another sound would take it while it is paused or muted.
+    Source GetExclusiveAudioSource(const std::string& name);
     /// The last idle source of the pool, or a new one. It is out of the pool until it plays or is given back, so that
     /// two sounds that load at the same time never share one.
     Source GetAvailableAudioSource();
@@ -40,6 +44,7 @@ private:
 
     Platform::OrderedMap<std::string, Source> reservedAudioSources;
     std::vector<Source> sharedAudioSources;
+    std::set<std::string> exclusiveNames;
 };
 
 }  // namespace VelKit
