@@ -1,5 +1,6 @@
 #include "mahjong/hall_managers.h"
 
+#include "mahjong/features/course/baodian_interface.h"
 #include "mahjong/features/cups/qrk_manager.h"
 #include "mahjong/features/cups/weva_manager.h"
 #include "mahjong/features/hub/match_collection_manager.h"
@@ -34,6 +35,9 @@ std::vector<HallManager> BootOrder() {
 
         // The jump actions of to-do tasks.
         {TodoTaskWrapper::Init},
+
+        // The teaching course, which waits for the login.
+        ModuleManager::Row(),
     };
 }
 

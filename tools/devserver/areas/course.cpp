@@ -22,7 +22,10 @@ Pupil& PupilOf(Player& player) { return player.State<Pupil>("course"); }
 void TellStanding(HallCall& call) {
     const Pupil& pupil = PupilOf(call.player);
     const JsonObject product{{"id", kProductId}, {"name", "麻将宝典"}, {"price", "298"}, {"buy_type", "charge"}};
-    call.Reply({{"state", pupil.hasPaid ? 1 : 0}, {"chapter", pupil.chapter}, {"section", pupil.section}, {"product", product}});
+    call.Reply({{"state", pupil.hasPaid ? 1 : 0},
+                {"chapter", pupil.chapter},
+                {"section", pupil.section},
+                {"product", product}});
 }
 
 void NoteProgress(HallCall& call) {

@@ -59,8 +59,8 @@ template <class Row>
 void Load(ConfigFile<Row>& file) {
     ++Set().filesToCome;
     const std::string path = fmt::format("{}Config/{}.json", kCourseFolder, file.name);
-    VelKit::Util::LoadJsonAssetBundle(path, [&file, path](const Value& text) {
-        file.rows = ParseRecord<std::vector<Row>>(text.As<std::string>(), path);
+    VelKit::Util::LoadJsonAssetBundle(path, [&file, path](const std::string& text) {
+        file.rows = ParseRecord<std::vector<Row>>(text, path);
         CountLevels();
         --Set().filesToCome;
     });

@@ -26,7 +26,7 @@ public:
     static inline int32_t CurSection = 0;  ///< The current chapter, or 0.
     static inline int32_t CurLevel = 0;    ///< The current level's position in it, from 1.
     static inline std::string ProId, ProName, ProPrice, ProBuyType;
-    static inline bool ClickBuy = false;   ///< A purchase from the course window awaits its confirmation.
+    static inline bool ClickBuy = false;  ///< A purchase from the course window awaits its confirmation.
     static inline float BuyInterval = 1;  ///< No purchase starts for so many more seconds.
 
     /// The folder of the packs, with a "/" at its end.

@@ -14,6 +14,12 @@ local Fishing = require("Hall/Fishing")
 local Store = require("Hall/Store")
 local Ui = require("Core/Ui")
 
+-- The course takes its tiles from a persistent window, which a visit to the fishing game destroys.
+local function openCourse()
+    if UIManager.GetDotDestroyObject("HallPreLoad") then return BaodianInterface.OpenBaodianWin() end
+    UIManager.CreateDontDestroyUI("HallPreLoad", function() BaodianInterface.OpenBaodianWin() end)
+end
+
 local Entries = {
     {
         name = "Fishing", title = "3D捕鱼", art = "fishing", note = Fishing.Note,
@@ -27,6 +33,7 @@ local Entries = {
     },
     {
         name = "Course", title = "麻将宝典", art = "course", note = "名师带你从零学起",
+        action = openCourse,
     },
     {
         name = "Store", title = "商城", art = "store", note = "金币点券 应有尽有",

@@ -30,8 +30,7 @@ Ref<TimerEvent> DramaAction::DoAction(const DoActionCallBack& end) {
             Notification::Trigger(ModuleEvent::ContinuePlay);
             end(this);
             break;
-        default:
-            throw ArgumentError("The action type {} is out of range", _specialActionModel.ActionType);
+        default: throw ArgumentError("The action type {} is out of range", _specialActionModel.ActionType);
     }
     DramaActionManager::ReturnAction(this);
     return wait;

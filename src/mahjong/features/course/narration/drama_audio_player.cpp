@@ -47,7 +47,8 @@ void DramaAudioPlayer::PlayNormalDramaAudio(int32_t levelId, int32_t step, Audio
     Expect(std::move(start), std::move(end));
     Ref<AudioClip> clip;
     try {
-        clip = AudioClip::FromFile(fmt::format("{0}{1}/{1}-{2}.mp3", BaodianModule::LocalAudioFilePath(), levelId, step));
+        clip =
+            AudioClip::FromFile(fmt::format("{0}{1}/{1}-{2}.mp3", BaodianModule::LocalAudioFilePath(), levelId, step));
     } catch (const Error& error) {
         return VAZizev::LogWarning("The narration does not load: {0}", error.what());
     }

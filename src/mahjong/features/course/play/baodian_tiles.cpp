@@ -63,11 +63,12 @@ void BaodianTiles::CreateAnswers() {
     for (int index = 0; index < maxAnswerCount; ++index) {
         if (choices[index]) FillAnswer(index);
         if (!isFirstTime) continue;
-        OpenInto(Item("ui_answers"), UINameConst::BaodianAnswerItem, [self = Ref(this), index](const Ref<UIBase>& item) {
-            item->Node()->SetName(fmt::format("ui_answer_{}", index));
-            self->choices[index] = item.As<BaodianAnswerItem>();
-            self->FillAnswer(index);
-        });
+        OpenInto(Item("ui_answers"), UINameConst::BaodianAnswerItem,
+                 [self = Ref(this), index](const Ref<UIBase>& item) {
+                     item->Node()->SetName(fmt::format("ui_answer_{}", index));
+                     self->choices[index] = item.As<BaodianAnswerItem>();
+                     self->FillAnswer(index);
+                 });
     }
 }
 

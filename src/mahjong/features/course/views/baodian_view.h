@@ -6,8 +6,8 @@
 
 namespace Halmora {
 
-/// The course's window. It shows one of four panels, each made on first need, or the cover while packs download. Closing
-/// only hides it, so it comes back with the same panels.
+/// The course's window. It shows one of four panels, each made on first need, or the cover while packs download.
+/// Closing only hides it, so it comes back with the same panels.
 class BaodianView : public CourseWindow {
 public:
     static constexpr char btnBuyKey[] = "ui_btn_unlock";

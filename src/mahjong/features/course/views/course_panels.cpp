@@ -49,7 +49,8 @@ void BaodianLevels::Init(int32_t sectionId) {
 
     style = BaodianConfigManager::GetSectionModel(sectionId).value().BtnType;
     levels = BaodianConfigManager::GetLevelsBySectionId(sectionId);
-    for (const char* name : {"ui_btn_moveRight", "ui_btn_moveLeft"}) Item(name)->SetActive(levels.size() > kLevelsInView);
+    for (const char* name : {"ui_btn_moveRight", "ui_btn_moveLeft"})
+        Item(name)->SetActive(levels.size() > kLevelsInView);
 
     const bool isFirstTime = std::exchange(_isInit, false);
     for (int index = 0; index < maxLevelCount; ++index) {
