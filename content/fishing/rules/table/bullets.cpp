@@ -98,11 +98,13 @@ Ref<BulletNode> Bullets::Launch(int32_t seatId, int32_t bulletId, int32_t weapon
     return bullet;
 }
 
-void Bullets::OnUpdate() {
-    std::erase_if(flying, [this](const Ref<BulletNode>& bullet) { return !Fly(*bullet); });
+void Bullets::OnLateUpdate() {
+    if (flying.empty()) return;
+    FishTargets& targets = shoal->Targets();
+    std::erase_if(flying, [&](const Ref<BulletNode>& bullet) { return !Fly(*bullet, targets); });
 }
 
-bool Bullets::Fly(BulletNode& bullet) {
+bool Bullets::Fly(BulletNode& bullet, FishTargets& targets) {
     Ref<FishNode>& quarry = bullet.fishNode;
     if (quarry && !(quarry->isAlive && Position::CheckInScreenView(quarry->GetAnchor()))) quarry = nullptr;
 
@@ -112,10 +114,11 @@ bool Bullets::Fly(BulletNode& bullet) {
         bullet.moveDir =
             quarry ? Normalized(Position::ConvertPtView(quarry->GetAnchor()) - point) : Bounced(bullet.moveDir, point);
         point += bullet.moveDir * std::min(distance, kLongestStep);
-        const Ref<FishNode> fish = quarry ? (quarry->CheckCollision(point) ? quarry : nullptr) : shoal->At(point);
-        if (!fish) continue;
+        const std::span<const Ref<FishNode>> hits = targets.Hits(point);
+        const auto fish = quarry ? std::ranges::find(hits, quarry) : hits.begin();
+        if (fish == hits.end()) continue;
         OpenNet(point);
-        Hit(bullet, *fish);
+        Hit(bullet, **fish);
         Retire(bullet);
         return false;
     }

@@ -16,12 +16,13 @@ public:
     void Clear();
 
     void OnStart() override;
-    void OnUpdate() override;
+    /// Late, so that the fish have moved.
+    void OnLateUpdate() override;
 
 private:
     Ref<BulletNode> Launch(int32_t seatId, int32_t bulletId, int32_t weaponId, Vec2 target);
     /// Moves it through this frame. False once it has hit.
-    bool Fly(BulletNode& bullet);
+    bool Fly(BulletNode& bullet, FishTargets& targets);
     void Hit(const BulletNode& bullet, FishNode& fish);
     void Retire(const BulletNode& bullet);
     void OnFireResponse(const FireResponse& response);

@@ -74,18 +74,18 @@ void Gunner::ToggleLock() {
     isLockOn = !isLockOn;
     Node()->Get("skills/lock/lit")->SetActive(isLockOn);
     RequestSound("weapon");
-    SetQuarry({});
+    SetQuarry(isLockOn ? Wired<Shoal>("fishes")->Best() : nullptr, true);
 }
 
 void Gunner::KeepQuarry() {
     if (!isLockOn || (quarry && Position::CheckInScreenView(quarry->GetAnchor()))) return;
-    SetQuarry(Wired<Shoal>("fishes")->Best());
+    SetQuarry(Wired<Shoal>("fishes")->Best(), false);
 }
 
-void Gunner::SetQuarry(const Ref<FishNode>& fish) {
+void Gunner::SetQuarry(const Ref<FishNode>& fish, bool closesIn) {
     if (quarry) quarry->ClearLockMark();
     quarry = fish;
-    if (quarry) quarry->SetLockMark(true);
+    if (quarry) quarry->SetLockMark(closesIn);
 }
 
 void Gunner::OnFishGone(Args args) {

@@ -22,7 +22,7 @@ private:
     void ToggleLock();
     /// While the lock is on, keeps the mark on a living fish on the screen.
     void KeepQuarry();
-    void SetQuarry(const Ref<FishNode>& fish);
+    void SetQuarry(const Ref<FishNode>& fish, bool closesIn);
     void OnFishGone(Args args);
     void OnSeated();
 

@@ -36,8 +36,9 @@ void Seats::Arrange() {
         const Vec2 pivot = PivotOf(seatId);
         const float inward = -Sign(pivot.y);
         const Vec3 facing(0, 0, inward > 0 ? 0 : 180);
+        const float deckHeight = Position::halfUIHeight - std::abs(pivot.y) - kPivotHeight;
         const Vec2 purse = View::IsPortrait()
-                               ? Vec2(-212, -(kPivotHeight + 32) * inward)
+                               ? Vec2(0, -(kPivotHeight + deckHeight / 2 + 2) * inward)
                                : Position::GetPropertyPositionUI(Position::GetRelativeSeat(seatId)) - pivot;
 
         Part(seatId, "deck")->Parent()->SetLocalPosition({pivot, 0});

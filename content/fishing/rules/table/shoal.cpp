@@ -133,11 +133,11 @@ Ref<FishNode> Shoal::Catch(const CatchSuccess& news) {
     return fish;
 }
 
-Ref<FishNode> Shoal::At(Vec2 point) const {
-    for (const auto& [_, fish] : swimming) {
-        if (fish->CheckCollision(point)) return fish;
-    }
-    return {};
+FishTargets& Shoal::Targets() {
+    listed.clear();
+    for (const auto& [_, fish] : swimming) listed.push_back(fish);
+    targets.Gather(listed);
+    return targets;
 }
 
 Ref<FishNode> Shoal::Best() const {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "behaviour.h"
-#include "fishing/table/fish/fish_node.h"
+#include "fishing/table/fish/fish_targets.h"
 #include "table/messages.h"
 
 namespace HotGame {
@@ -15,8 +15,8 @@ public:
     void Begin(const TableMessage& table);
     void Clear();
 
-    /// A fish that covers the world point, if any does.
-    Ref<FishNode> At(Vec2 point) const;
+    /// Where the fish are now, for testing many points against them.
+    FishTargets& Targets();
     /// The most valuable on the screen, if there is any.
     Ref<FishNode> Best() const;
     /// Plays the fish's death. Empty when it is gone already.
@@ -39,6 +39,8 @@ private:
     std::vector<std::shared_ptr<FishWave>> waiting;
     std::map<int32_t, Ref<FishNode>> swimming;  ///< By id.
     double frozenTime = 0;
+    FishTargets targets;
+    std::vector<Ref<FishNode>> listed;  ///< Keeps its room from frame to frame.
 };
 
 }  // namespace HotGame

@@ -1,0 +1,2 @@
+# The server reads the sample's tracks and tables.
+add_dependencies(${target} content)
