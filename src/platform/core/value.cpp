@@ -149,7 +149,18 @@ int64_t Value::ToEnumerator(const std::type_info& type) const {
         if (!enumerator) throw KeyError("{} has no value \"{}\"", TypeName(type), *name);
         return enumerator->constant.As<int64_t>();
     }
-    return ToInteger(INT32_MIN, UINT32_MAX);
+    const int64_t number = ToInteger(INT32_MIN, UINT32_MAX);
+    const auto* given = Peek<EnumValue>();
+    const Class* enumeration = given && *given->type == type ? nullptr : Class::Find(type);
+    if (!enumeration) return number;
+
+    // Enumerators index tables, so a number from a script or a template must lie between the first and the last.
+    const auto numberOf = [](const Field& enumerator) { return enumerator.constant.As<int64_t>(); };
+    const auto [least, most] = std::ranges::minmax_element(enumeration->OwnFields(), {}, numberOf);
+    if (number < numberOf(*least) || number > numberOf(*most)) {
+        throw KeyError("{} has no value {}", enumeration->Name(), number);
+    }
+    return number;
 }
 
 Vec4 Value::ToVector(Shape shape) const {

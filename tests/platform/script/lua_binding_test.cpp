@@ -154,6 +154,8 @@ TEST_F(LuaBinding, TurnsEveryMisuseIntoAnError) {
         {"Seat().scores = print", "Expected"},
         {"Tile().rank = 2^40", "OverflowError"},
         {"Tile().rank = 0/0", "OverflowError"},
+        {"Tile().suit = 3", "Suit has no value 3"},
+        {"Seat():Take(1, -1)", "Suit has no value -1"},
         {"Seat()()", "Expected"},
         {"local t = {} t.t = t Json.From(t)", "too deeply"},
         {"local function again() Seat.Call(again) end again()", "too deeply"},
