@@ -73,7 +73,7 @@ TEST(PackageFromNginx, StreamsAndChecksOffTheMainThread) {
     for (int tries = 0; tries < 12'000 && downloader->CurrentCount() < 4; ++tries) usleep(5'000);
     EXPECT_EQ(package->CreateDownloader()->TotalCount(), 0);
     EXPECT_TRUE(Completes(downloader));
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
     EXPECT_LE(PeakMegabytes() - before, 32);
 #endif
 }
