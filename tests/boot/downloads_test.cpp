@@ -55,6 +55,18 @@ TEST_F(FileDownloads, ResumeOnlyOnAMatchingRange) {
     }
 }
 
+TEST_F(FileDownloads, GoOnAfterARangeThatEndsEarly) {
+    Files::WriteText(Util::DownTempPath() + "/file.temp", "ab");
+    server.On("/file", [sent = std::make_shared<int>()](const HttpServer::Request&) {
+        const int start = *sent += 2;
+        return HttpServer::Reply{.status = 206,
+                                 .body = std::string("abcdef").substr(start, 2),
+                                 .headers = {{"Content-Range", fmt::format("bytes {}-{}/6", start, start + 1)}}};
+    });
+    ASSERT_TRUE(Fetch(Unit("/file")));
+    EXPECT_EQ(Files::ReadText(target + "/file"), "abcdef");
+}
+
 TEST_F(FileDownloads, ThatCannotSucceedEndAndLeaveNothing) {
     server.Serve("/*", "abc");
     server.On("/cut", {.body = "abcdef", .honoursRange = false, .cutAfter = 2});

@@ -2,6 +2,7 @@
 
 #include "boot/download/file_utils.h"
 #include "platform/core/log.h"
+#include "platform/core/numbers.h"
 #include "platform/http/http.h"
 #include "platform/storage/zip_archive.h"
 
@@ -19,6 +20,12 @@ constexpr int kFullBudget = 20;
 
 /// The retries that are left to all downloads together, so that a dead network ends them all soon.
 std::atomic<int> MaxTryTime = kFullBudget;
+
+/// The size of the file of which a 206 brings a range. A server may end that range before the file ends.
+std::optional<uint64_t> WholeSize(const HttpResponse& head) {
+    const std::string range = head.Header("Content-Range").value_or("");
+    return TryParse<uint64_t>(range.substr(range.rfind('/') + 1));
+}
 
 }  // namespace
 
@@ -54,6 +61,7 @@ void FileTransfer::Fetch(const std::stop_token& stop) {
 
     if (response.status == kRangeNotSatisfiable) Files::Delete(partialPath);
     if (!response.Succeeded()) throw IoError(response.error);
+    if (written < total) throw IoError("The server sends only a piece of the rest");
     Files::Move(partialPath, tempPath);
 }
 
@@ -67,7 +75,7 @@ void FileTransfer::OpenPartial(const HttpResponse& head) {
         throw IoError("The server sends another range than was asked for");
     }
     written = *start;
-    total = written + *length;
+    total = WholeSize(head).value_or(written + *length);
     partial.emplace(partialPath, written == 0 ? File::Mode::Replace : File::Mode::Append);
 }
 
