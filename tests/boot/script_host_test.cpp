@@ -41,6 +41,27 @@ TEST_F(ScriptHost, ReadsLooseScriptsInSimulation) {
     EXPECT_EQ(Lua("require('Data.GameData').Greet(Edition) return TakeCalls()"), "Greet(first)");
 }
 
+TEST_F(ScriptHost, OffersEveryClassThatHallScriptsRelyOn) {
+    LaunchIntoHall();
+    EXPECT_EQ(Lua(R"lua(
+        local classes = [[
+            AdInterface AnimatorExtensions AudioMixerGroupType BaseConfigs BridgeUIBase CommandBufferCapScreen
+            CommonInterfaceToLua Configs CustomHeadManager CustomText DataStorage DropdownExtend EffectControl
+            EventForward Events GaEventParamAction GaEventParamKey GaEventParamStats GaManager GameStates
+            GetSceneObjectLists GuideBase HLConfigs HostUIBase JsonRequestData LoginManager LuaCollision LuaUIBase
+            MJRadarChartHandler MJVideo MjVideoPlayer Notification ObjectLists PolygonImage RectGuide RectGuideMask
+            ScreenShotComponet SearchInputField SubscribeButtonGroup ThirdSDKEventType Timer TimerEvent UIBase
+            UICameraKey UIEffect UIEventListener UIImagePerspective UIManager UIType Util VAZizev]]
+        local singletons = [[
+            AccountData AtlasManager AudioManager AudioManagerWithMixer AudioSourceManager GPS GameInterface Http
+            LuaManager NativeManager PluginsManager RequestUtils SDKManager SocketConnect StoreKitMgr VibrateManager]]
+        local function class(name) return _G[name] and "" end
+        local function singleton(name) return _G[name] and _G[name].Instance and "" end
+        return (classes:gsub("%s*(%w+)", class)) .. (singletons:gsub("%s*(%w+)", singleton))
+    )lua"),
+              "");
+}
+
 TEST_F(ScriptHost, RelaysBusEventsUntilItIsCleared) {
     LaunchIntoHall();
     const std::pair<const char*, const char*> cases[] = {
