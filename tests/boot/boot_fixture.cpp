@@ -62,7 +62,6 @@ BootTest::BootTest() {
     const std::string base = server.Url("/");
     Deployment::Use(JsonObject{
         {"packageKey", TestPackage::PublicKey()},
-        {"contentHost", server.Url()},
         {"liveStreamMarker", "live"},
         {"content", {{"host", server.Url()}, {"fallbackHost", server.Url()}}},
         {"hall", {{"loginUrl", base}, {"sdkLoginUrl", base}, {"testLoginUrl", base + "test/"}, {"biServerUrl", base}}},

@@ -40,7 +40,7 @@ Routine Download(std::string url, std::string path, Delegate<void(const std::str
 
 }  // namespace
 
-std::string RequestUtils::DeployedContentBase() { return Deployment::Text("contentHost", "") + "/zentil/"; }
+std::string RequestUtils::DeployedContentBase() { return Deployment::Text("content.host", "") + "/zentil/"; }
 
 void RequestUtils::OnUpdate() { FrameworkPorts::Get().downloads.updateImages(); }
 

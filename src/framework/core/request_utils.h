@@ -48,7 +48,7 @@ public:
     Platform::Vec2 GetContentSizeFitterPreferredSize(const Ref<Platform::RectTransform>& rect,
                                                      const Ref<Platform::SizeFitter>& contentSizeFitter) const;
 
-    /// The content server's base address, for scripts: the deployment's "contentHost" and "/zentil/".
+    /// The content server's base address, for scripts: the deployment's "content.host" and "/zentil/".
     std::string cdnurl = DeployedContentBase();
 
 private:

@@ -1,5 +1,6 @@
 #include "net/config/configs.h"
 
+#include "framework/core/request_utils.h"
 #include "net/config/data_storage.h"
 #include "net/native/native_manager.h"
 #include "platform/core/class.h"
@@ -61,6 +62,10 @@ TEST_F(Configuration, FollowsTheOverrideFile) {
     Override(WriteJson(JsonObject{{"url", HLConfigs::TestLoginUrl()}}));
     EXPECT_EQ(Configs::Get().mainloginUrl, server.Url("/test/sdk/"));
     EXPECT_TRUE(LogInAsGuest());
+}
+
+TEST_F(Configuration, GivesScriptsTheContentServerThatTheUpdateUses) {
+    EXPECT_EQ(VelKit::RequestUtils::Instance()->cdnurl + "MJRES/release/", HLConfigs::cdnurl());
 }
 
 TEST_F(Configuration, TakesTheClientIdThatTheHostAnnounces) {
