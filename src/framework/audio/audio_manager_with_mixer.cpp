@@ -74,9 +74,13 @@ Self::Source Self::PlayBasic(Text audioPath, AudioMixerGroupType groupType, Text
         return source;
     }
 
+    const bool isTrack = IsBackground(groupType) && !audioSourceName.empty();
+    if (isTrack) wantedTracks[audioSourceName] = audioPath;
+
     const auto giveBack = [=] { sources->GiveBack(source); };
     const auto loaded = [=, self = Ref(this)](const Ref<AssetHandle>& handle) {
         VAZizev::Log("load finish! audioclip:" + audioPath);
+        if (isTrack && self->wantedTracks[audioSourceName] != audioPath) return;
         const auto clip = handle->AssetAs<AudioClip>();
         if (!IsBackground(groupType)) self->audioClipDic[audioPath] = clip;
         !IsBackground(groupType) || IsClipOf(clip, audioPath) ? play(clip) : giveBack();

@@ -80,6 +80,8 @@ private:
     Source PlayChat(AudioMixerGroupType group, Text audioPath, bool isInterupt, Text audioSourceName, Ramp ramp);
 
     std::unordered_map<std::string, Ref<Platform::AudioClip>> audioClipDic;
+    /// By source name, the music or environment that was asked for last. Loads may end in another order.
+    std::unordered_map<std::string, std::string> wantedTracks;
     bool isEnvMute = false;
 };
 

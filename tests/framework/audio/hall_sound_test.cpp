@@ -100,6 +100,19 @@ TEST_F(HallSound, RemembersTheTrackBefore) {
     EXPECT_FLOAT_EQ(mixers->GetBgmVolume(), 0.6f);
 }
 
+TEST_F(HallSound, KeepsTheLastTrackWhenAnEarlierOneLoadsAfterIt) {
+    audio->init();
+    audio->StartPlayBgAudio(kTrackB.path);
+    FinishLoads();
+
+    audio->StartPlayBgAudio(kTrackA.path);
+    audio->StartPlayBgAudio(kTrackB.path);
+    FinishLoads();
+    Testing::RunSeconds(1.1);
+    EXPECT_TRUE(IsHeard(kTrackB));
+    EXPECT_FALSE(IsHeard(kTrackA));
+}
+
 TEST_F(HallSound, NeverHandsOutASourceThatWaitsForItsClip) {
     audio->init();
     const auto coin = player->PlayEffect(kCoin.path), tile = player->PlayEffect(kTile.path);
