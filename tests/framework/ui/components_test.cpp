@@ -4,6 +4,7 @@
 #include "framework/ui/empty4_raycast.h"
 #include "framework/ui/scalers.h"
 #include "framework/ui/ui_base.h"
+#include "framework/ui/ui_event_listener.h"
 #include "framework/ui/ui_localize_coordinate.h"
 #include "framework/ui/ui_tag_group.h"
 #include "platform/core/clock.h"
@@ -117,6 +118,35 @@ TEST_F(Components, AnInvisibleGraphicCatchesAClickAndForwardsIt) {
     graphic->SetColor(247);
     ASSERT_EQ(graphic->GetMesh().VertexCount(), 4);
     EXPECT_FLOAT_EQ(graphic->GetMesh().Vertices()[0].color.a, 247 / 255.f);
+}
+
+TEST_F(Components, AnItemThatListensToDragsStillScrollsItsList) {
+    const Node list = Add("list", {0, 0, 200, 300}), content = Add("content", {0, -700, 200, 1000}, list);
+    const auto scroll = list->AddComponent<ScrollView>();
+    scroll->content = RectTransform::Of(content);
+    const auto item = UIEventListener::Get(Add("item", {0, 700, 200, 100}, content));
+    item->OnBegin += [&](const Node& node, UIEventListener::Pointer) { said += "begin:" + node->Name(); };
+    item->OnEnd += [&](const Node&, UIEventListener::Pointer) { said += " end"; };
+    const float before = content->LocalPosition().y;
+
+    Testing::Drag({100, 20}, {100, 220});
+    EXPECT_EQ(said, "begin:item end");
+    EXPECT_EQ(content->LocalPosition().y, before);
+
+    item->Scroll = scroll;
+    Testing::Drag({100, 20}, {100, 220});
+    EXPECT_GT(content->LocalPosition().y, before + 100);
+}
+
+TEST_F(Components, APassedEventReachesWhatLiesBelowDownToTheNamedObject) {
+    for (const char* name : {"deepest", "bottom", "middle"}) {
+        Add(name, {0, 0, 100, 100})->AddComponent<Button>()->clicked += Say(name);
+    }
+    const Node top = Add("top", {0, 0, 100, 100});
+    UIEventListener::Get(top)->OnClick +=
+        [](const Node&, UIEventListener::Pointer event) { Util::PassEvent(event, "bottom"); };
+    Tap(top);
+    EXPECT_EQ(said, "middle");
 }
 
 TEST_F(Components, TabsSwitchOnlyToAnotherTabAndOnlyWhileUnlocked) {
