@@ -3,10 +3,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "fishing/shell/event_center.h"
 #include "framework/events/notification.h"
 #include "harness.h"
 
 using namespace Platform;
+using Fish::EventCenter;
 using VelKit::Notification;
 
 namespace {
@@ -16,7 +18,7 @@ constexpr int kListeners = 4;
 
 std::string NameOfEvent(int number) { return "EVENT_LUA2CS_" + std::to_string(number); }
 
-/// Gives `listen` the same listeners for both contenders, then times `trigger`.
+/// Gives `listen` the same listeners for every contender, then times `trigger`.
 void Measure(benchmark::State& state, auto listen, auto trigger) {
     size_t heard = 0;
     for (int i = 0; i < kNames * kListeners; ++i)
@@ -35,6 +37,13 @@ void RaiseOnTheHallBus(benchmark::State& state) {
     Notification::ClearAllEvent();
 }
 
+void RaiseOnTheFishingBus(benchmark::State& state) {
+    Measure(
+        state, [](const std::string& name, auto listener) { EventCenter::Listen(name, listener); },
+        [](const std::string& name, Args args) { EventCenter::Trigger(name, args); });
+    EventCenter::inst().ClearAll();
+}
+
 void LoopOverFunctions(benchmark::State& state) {
     std::unordered_map<std::string, std::vector<std::function<void(Args)>>> table;
     Measure(
@@ -44,6 +53,7 @@ void LoopOverFunctions(benchmark::State& state) {
         });
 }
 
-const Bench::Ratio kRatio("bus.trigger", 1.5, RaiseOnTheHallBus, LoopOverFunctions);
+const Bench::Ratio kHall("bus.trigger/hall", 1.5, RaiseOnTheHallBus, LoopOverFunctions);
+const Bench::Ratio kFishing("bus.trigger/fishing", 1.5, RaiseOnTheFishingBus, LoopOverFunctions);
 
 }  // namespace

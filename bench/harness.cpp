@@ -18,6 +18,9 @@ constexpr int kRounds = 5;
 constexpr double kSecondsPerRun = 0.15;
 
 struct Entry {
+    /// Its name without the case.
+    std::string Family() const { return name.substr(0, name.find('/')); }
+
     std::string name;
     double goal;
     Ratio::Function work;
@@ -73,7 +76,7 @@ int Run(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     for (const std::string& name : only) {
-        if (std::ranges::count(Entries(), name, &Entry::name) == 0)
+        if (std::ranges::count(Entries(), name, &Entry::Family) == 0)
             throw Platform::KeyError("No benchmark is named {}", name);
     }
     std::ranges::sort(Entries(), {}, &Entry::name);
@@ -81,7 +84,10 @@ int Run(int argc, char** argv) {
                              "goal");
     Platform::JsonObject results;
     for (const Entry& entry : Entries()) {
-        if (only.empty() || std::ranges::count(only, entry.name) != 0) results[entry.name] = Measure(entry);
+        if (!only.empty() && std::ranges::count(only, entry.Family()) == 0) continue;
+        const Platform::Json measured = Measure(entry);
+        Platform::Json& worst = results[entry.Family()];
+        if (worst.is_null() || worst.at("ratio").as_double() < measured.at("ratio").as_double()) worst = measured;
     }
     if (!out.empty()) Platform::Files::WriteText(out, Platform::WriteJson(results, {.indented = true}));
     Platform::FrameLoop::ShutDown();

@@ -16,6 +16,7 @@ struct Ratio {
 
     /// `goal` is the most that the work's time may be, over the baseline's. Both are timed by the wall clock, several
     /// times in turn, and the quickest run of each counts. Each function must leave nothing behind in the scene.
+    /// A benchmark with several cases names each "NAME/CASE", and its ratio is the worst of them.
     Ratio(std::string name, double goal, Function work, Function baseline);
 };
 

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "framework/events/event.h"
+#include "framework/events/retired.h"
 #include "platform/core/lasting.h"
 #include "platform/core/main_thread.h"
 #include "platform/core/ordered_map.h"
@@ -18,8 +19,7 @@ struct EventInfo {
     Value::Array args;
 };
 
-/// Only the main thread changes the table, so it reads without the lock. An event that is replaced is retired until no
-/// raise is under way, so a raise neither copies nor counts anything.
+/// Only the main thread changes the table, so it reads without the lock.
 class Bus {
 public:
     const Event* Find(std::string_view name) const {
@@ -28,9 +28,9 @@ public:
     }
 
     void Replace(const std::string& name, Event next) {
-        const Hold hold(*this);
+        const Hold hold(retired);
         const std::scoped_lock lock(mutex);
-        if (Find(name)) retired.push_back(std::move(events[name]));
+        if (Find(name)) hold.Retire(std::move(events[name]));
         if (next.HasRegistrations()) {
             events[name] = std::make_unique<const Event>(std::move(next));
         } else {
@@ -39,7 +39,7 @@ public:
     }
 
     void RemoveOwners(const Event::OwnerTest& matches) {
-        const Hold hold(*this);
+        const Hold hold(retired);
         std::vector<std::string> names;
         for (const auto& [name, event] : events) {
             if (event->HasOwner(matches)) names.push_back(name);
@@ -50,7 +50,7 @@ public:
     void Raise(std::string_view name, Args args, auto isAddressed) {
         const Event* event = Find(name);
         if (!event) return;
-        const Hold hold(*this);
+        const Hold hold(retired);
         for (const Event::Listener& listener : event->Listeners()) {
             if (isAddressed(listener)) listener.CallInPlace(args);
         }
@@ -74,17 +74,7 @@ public:
     static constexpr auto kEveryone = [](const Event::Listener&) { return true; };
 
 private:
-    /// Keeps retired events alive while it lives.
-    struct Hold {
-        explicit Hold(Bus& bus) : bus(bus) { ++bus.holds; }
-        ~Hold() {
-            if (--bus.holds == 0 && !bus.retired.empty()) bus.DropRetired();
-        }
-        Bus& bus;
-    };
-
-    // The list is emptied first, because the destructor of a listener's target may use the bus.
-    [[gnu::noinline]] void DropRetired() { std::exchange(retired, {}); }
+    using Hold = Retired<Event>::Hold;
 
     std::vector<Event::Listener> HostListenersAfterQueueingForScripts(std::string_view name, Args args) {
         const std::scoped_lock lock(mutex);
@@ -115,8 +105,7 @@ private:
     std::vector<EventInfo> forScripts;
 
     std::vector<EventInfo> due;
-    std::vector<std::unique_ptr<const Event>> retired;
-    int holds = 0;
+    Retired<Event> retired;
 };
 
 Bus& TheBus() {

@@ -6,6 +6,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "shell_fixture.h"
+#include "support/allocations.h"
 
 namespace Fish {
 namespace {
@@ -25,6 +26,31 @@ TEST_F(FishingBus, MovesARepeatedListenerToTheEnd) {
     EventCenter::Ignore("e", first);
     EventCenter::Trigger("e");
     EXPECT_EQ(heard, (Texts{"e 7", "first", "e"}));
+}
+
+TEST_F(FishingBus, FinishesADeliveryThatAListenerTearsDown) {
+    const auto target = Make<Object>();
+    EventCenter::Listen("e", [this, target](Args) {
+        EventCenter::inst().ClearAll();
+        EventCenter::Trigger("e");
+        heard.push_back(ToText(target->HandleCount()));
+    });
+    Hear({"e"});
+    EventCenter::Trigger("e");
+    EXPECT_EQ(heard, (Texts{"2", "e"}));
+    EXPECT_EQ(target->HandleCount(), 1);
+}
+
+TEST_F(FishingBus, RaisesWithoutAllocating) {
+    constexpr char kName[] = "a name that is too long to be held inside a string";
+    size_t count = 0;
+    for (int i = 0; i < 4; ++i) EventCenter::Listen(kName, [&](Args args) { count += args.size(); });
+
+    ASSERT_GT(std::exchange(allocations, 0), 0);
+    EventCenter::Trigger(kName, {1, true});
+    EventCenter::Trigger("an equally long name that nobody has ever listened to");
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(count, 8u);
 }
 
 TEST_F(FishingBus, EndsADeliveryAtTheListenerThatThrows) {

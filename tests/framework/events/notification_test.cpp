@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/allocations.h"
 #include "support/logged.h"
 
 using namespace Platform;
@@ -68,6 +69,18 @@ TEST_F(Bus, AChangeDuringARaiseAffectsOnlyLaterRaises) {
 
     Notification::Trigger("a", {"old"});
     EXPECT_EQ(ear->Take(), "newold");
+}
+
+TEST_F(Bus, RaisesWithoutAllocating) {
+    constexpr char kName[] = "a name that is too long to be held inside a string";
+    size_t heard = 0;
+    for (int i = 0; i < 4; ++i) Notification::Listen(kName, [&](Args args) { heard += args.size(); });
+
+    ASSERT_GT(std::exchange(Testing::allocations, 0), 0);
+    Notification::Trigger(kName, {1, true, first});
+    Notification::Trigger("an equally long name that nobody has ever listened to");
+    EXPECT_EQ(Testing::allocations, 0);
+    EXPECT_EQ(heard, 12u);
 }
 
 TEST_F(Bus, PostsArriveInOrderAtThePumpAfterNextDespiteAnError) {
