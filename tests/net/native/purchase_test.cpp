@@ -26,8 +26,8 @@ protected:
 TEST_F(Purchase, IsOrderedPaidAndDeliveredOnce) {
     const auto& messages = Hear("RawMsg");
     sdk->Buy("6", "3", "diamond60", "60钻石", "prodId:diamond60|note:a b&c=");
-    ASSERT_TRUE(RunUntil([&] { return !successes.empty() && !messages.empty(); }));
-    EXPECT_THAT(messages.back(), HasSubstr(R"("diamond":"180")"));
+    const auto hasNewBalance = testing::Matches(testing::Contains(HasSubstr(R"("diamond":"180")")));
+    ASSERT_TRUE(RunUntil([&] { return !successes.empty() && hasNewBalance(messages); }));
 
     JsonObject pay = AsObject(Commands("pay").at(0));
     NativeWrapper::CallNativeFunction(pay);

@@ -43,22 +43,22 @@ protected:
         return server->players.OfGuest(uuid);
     }
 
-    /// Sends the messages on a new connection, and gives the reply to the last, or "closed".
+    /// Sends the messages on a new connection. Gives the answer to a visit, past whatever the areas push.
     std::string Converse(std::initializer_list<std::string> messages) {
         TcpSocket socket;
         socket.Connect("127.0.0.1", server->hall.socket.Port());
         std::array<uint8_t, 4> header;
         socket.ReceiveAll(header, 20);
         const int32_t seed = Halmora::Frame::ReadHeader(header);
-        Bytes payload;
-        for (const std::string& message : messages) {
-            socket.Send(Halmora::Frame::Serialize(seed, AsBytes(message)));
-            if (!socket.ReceiveAll(header, 20)) return "closed";
-            payload.resize(Halmora::Frame::ReadHeader(header));
+        for (const std::string& message : messages) socket.Send(Halmora::Frame::Serialize(seed, AsBytes(message)));
+        while (socket.ReceiveAll(header, 20)) {
+            Bytes payload(Halmora::Frame::ReadHeader(header));
             socket.ReceiveAll(payload, 20);
+            Halmora::Frame::Scramble(seed, payload);
+            std::string text(AsChars(Inflate(payload)));
+            if (text.find(R"("visits")") != text.npos) return text;
         }
-        Halmora::Frame::Scramble(seed, payload);
-        return std::string(AsChars(Inflate(payload)));
+        return "closed";
     }
 
     Testing::TempDir dir;
