@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "platform/core/lasting.h"
 #include "platform/render/gpu.h"
@@ -12,6 +14,19 @@
 
 namespace Platform::Display {
 namespace {
+
+/// The driver's globals own a few blocks, which the leak sanitizer takes for lost once the driver is unloaded.
+void KeepDriverLoaded() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* found) {
+            const std::string_view path = library->dlpi_name;
+            if (path.ends_with("_dri.so")) static_cast<std::vector<std::string>*>(found)->emplace_back(path);
+            return 0;
+        },
+        &drivers);
+    for (const std::string& path : drivers) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
 
 /// SDL's video, a window, and its context.
 class Window {
@@ -33,6 +48,7 @@ public:
         Check(window);
         context = SDL_GL_CreateContext(window);
         Check(context);
+        if (__has_feature(address_sanitizer)) KeepDriverLoaded();
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glDisable(GL_DITHER);
     }

@@ -86,6 +86,7 @@ TEST_F(AnimationEnds, ReachTheScriptsWhichPlayAndMeasureClips) {
     EXPECT_EQ(lua->DoString(R"(local length = box.GetStateInfoLength
         return length(box, ""), length(box, "open"), length(box, "shut"), length(box, nil))"),
               (Value::Array{3, 0.5, 0, 0}));
+    LuaManager::Instance()->Close();
 }
 
 TEST_F(AnimationEnds, LoadEachEffectOnceAndHideItForTheNextState) {

@@ -78,8 +78,10 @@ void FishController::Init(int32_t resId, int32_t id, int32_t pathId, double ente
     ptHead = PointOfStep(*wave, 0, 0.01f);
     isMoving = frozenTime == 0;
 
+    // Whoever hears that the fish came into view may destroy it.
+    const Ref self(this);
     CalcTransform();
-    if (fishAdapt) fishAdapt->Setup();
+    if (self && fishAdapt) fishAdapt->Setup();
 }
 
 void FishController::Unfreeze(double frozenTime, double unfrozenTime) {
