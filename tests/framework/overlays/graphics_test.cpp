@@ -30,6 +30,10 @@ TEST_F(MeshGraphics, APolygonFansItsWeightsFromTheTopCounterClockwise) {
     EXPECT_THAT(PixelAt(60, 52), IsColor(kWhite));
     EXPECT_THAT(PixelAt(120, 52), IsColor(kBlack));
 
+    const auto clone = Instantiate(polygon);
+    clone->edgeWeights->m_Weights.pop_back();
+    EXPECT_EQ(polygon->edgeWeights->EdgeCount(), 4);
+
     polygon->SetPolygonValue(nullptr);
     EXPECT_EQ(polygon->GetMesh().VertexCount(), 12);
     polygon->SetPolygonList({1, 1});

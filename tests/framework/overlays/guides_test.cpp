@@ -67,6 +67,21 @@ TEST_F(Guides, ABackgroundPassesAClickOnLaterThoughItHasClosed) {
     EXPECT_EQ(said, "button ");
 }
 
+TEST_F(Guides, BackgroundsOverAGuidePassOneClickFromWhereItWasMade) {
+    Aim(Add("Guide", kScreen)->AddComponent<RectGuide>());
+    Add("Lower", kScreen)->AddComponent<BGPassEvent>();
+    const auto upper = Add("Upper", kScreen)->AddComponent<BGPassEvent>();
+    Tap({150, 150});
+    RunSeconds(1);
+    EXPECT_EQ(std::exchange(said, ""), "button panel ");
+
+    const auto pointer = Make<PointerEvent>(Vec2(150, 150));
+    upper->OnPointerClick(pointer);
+    pointer->position = {900, 600};
+    RunSeconds(1);
+    EXPECT_EQ(said, "button panel ");
+}
+
 struct GuideHoles : PixelTest {
     GuideHoles() : PixelTest(400, 200) {}
 };

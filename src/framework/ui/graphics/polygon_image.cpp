@@ -4,6 +4,11 @@ namespace VelKit {
 
 using namespace Platform;
 
+void PolygonImage::OnCreate() {
+    // A clone comes with its template's record, and scripts write into the one that they find here.
+    if (edgeWeights) edgeWeights = std::make_shared<PolygonImageEdge>(*edgeWeights);
+}
+
 void PolygonImage::SetPolygonList(std::vector<float> weights) {
     SetPolygonValue(std::make_shared<PolygonImageEdge>(PolygonImageEdge{std::move(weights)}));
     SetVerticesDirty();

@@ -31,6 +31,7 @@ public:
     std::shared_ptr<PolygonImageEdge> edgeWeights;
 
 protected:
+    void OnCreate() override;
     void PopulateMesh(Platform::MeshBuilder& mesh) override;
 };
 

@@ -16,13 +16,21 @@ constexpr double kBackgroundDelay = 0.06;
 /// One click on its way through overlays, which may hand it to each other. It remembers who has had it.
 class PassedClick {
 public:
+    /// Joins the click that is being handed to the overlay, or else begins one.
     PassedClick(const Ref<SceneObject>& overlay, Ref<PointerEvent> event)
-        : event(std::move(event)), isOutermost(Served().empty()) {
-        Served().push_back(overlay);
+        : event(std::move(event)), served(InHand() ? InHand() : std::make_shared<Objects>()) {
+        served->push_back(overlay);
     }
-    PassedClick(const PassedClick&) = delete;
-    ~PassedClick() {
-        if (isOutermost) Served().clear();
+
+    /// The same click, to be passed on in a later frame, when the pointer's own record has moved on.
+    PassedClick Kept() const {
+        PassedClick kept = *this;
+        kept.event = Make<PointerEvent>(event->position);
+        kept.event->pointerId = event->pointerId;
+        kept.event->pressPosition = event->pressPosition;
+        kept.event->currentHit = event->currentHit;
+        kept.event->pressHit = event->pressHit;
+        return kept;
     }
 
     /// What else lies under the pointer, front first.
@@ -35,24 +43,29 @@ public:
 
     void GiveTo(const Ref<SceneObject>& object) const {
         if (!object || IsServed(object)) return;
-        Served().push_back(object);
+        served->push_back(object);
+        // Each handler is a boundary, so nothing throws past the restoring.
+        const auto outer = std::exchange(InHand(), served);
         EventSystem::Run(object, &PointerClickHandler::OnPointerClick, event);
+        InHand() = outer;
     }
 
 private:
-    static std::vector<Ref<SceneObject>>& Served() {
-        static Lasting<std::vector<Ref<SceneObject>>> served;
+    using Objects = std::vector<Ref<SceneObject>>;
+
+    static std::shared_ptr<Objects>& InHand() {
+        static Lasting<std::shared_ptr<Objects>> served;
         return *served;
     }
-    static bool IsServed(const Ref<SceneObject>& object) { return std::ranges::count(Served(), object) > 0; }
+    bool IsServed(const Ref<SceneObject>& object) const { return std::ranges::count(*served, object) > 0; }
 
     Ref<PointerEvent> event;
-    bool isOutermost;
+    std::shared_ptr<Objects> served;
 };
 
-Routine ClickLater(Ref<SceneObject> object, Ref<PointerEvent> event) {
+Routine ClickLater(Ref<SceneObject> object, PassedClick click) {
     co_await Seconds(kBackgroundDelay);
-    EventSystem::Run(object, &PointerClickHandler::OnPointerClick, event);
+    click.GiveTo(object);
 }
 
 }  // namespace
@@ -90,14 +103,13 @@ void RectGuideMask::OnPointerClick(const Ref<PointerEvent>& event) {
 
 void BGPassEvent::OnPointerClick(const Ref<PointerEvent>& event) {
     static Lasting<RoutineGroup> pending;
-    const std::vector<UiHit> hits = EventSystem::RaycastAll(event->position);
-    // Looking only behind itself keeps two backgrounds from trading the click for ever.
-    const auto own = std::ranges::find(hits, Node(), &UiHit::object);
-    const auto next = std::find_if(own == hits.end() ? hits.begin() : own + 1, hits.end(), [&](const UiHit& hit) {
+    const PassedClick click(Node(), event);
+    for (const UiHit& hit : click.Candidates()) {
         const std::string& name = hit.object->Name();
-        return hit.object != event->currentHit.object && name != NotIncludeStr && name != "ui_btn_touch";
-    });
-    if (next != hits.end()) pending->Start(ClickLater(next->object, event));
+        if (name == NotIncludeStr || name == "ui_btn_touch") continue;
+        pending->Start(ClickLater(hit.object, click.Kept()));
+        return;
+    }
 }
 
 }  // namespace VelKit
