@@ -74,12 +74,10 @@ void CupManager::TakePage(const QRKRankResult& page, bool mayHaveMore) {
     Notification::Trigger(kRankListChanged);
 }
 
-void CupManager::OnOpenRuleEvent(Args) {
-    MakeActive();
-    OpenRule();
-}
+void CupManager::OnOpenRuleEvent(Args) { OpenRule(); }
 
 void CupManager::OpenRewardAndRule(const std::string& tab) {
+    MakeActive();
     if (GetRuleResult()) {
         UIManager::OpenUIAsyn(kRewardAndRuleView, {}, tab);
         return;
@@ -95,13 +93,19 @@ void CupManager::OnRewardsAndRules(const MJMsgBody& body) {
     UIManager::OpenUIAsyn(kRewardAndRuleView, {}, QrkRewardAndRuleViewTabToOpenSoon);
 }
 
-void CupManager::OpenRecord() { UIManager::OpenUIAsyn("QRKGameRecordView"); }
+void CupManager::OpenRecord() {
+    MakeActive();
+    UIManager::OpenUIAsyn("QRKGameRecordView");
+}
 
 void CupManager::OnRecords(const MJMsgBody& body) {
     Notification::Trigger("game_" + body.action, {Value(body.to<RespQRKRecord>())});
 }
 
-void CupManager::OpenSignUp() { UIManager::OpenUIAsyn("QRKSignUpVew"); }
+void CupManager::OpenSignUp() {
+    MakeActive();
+    UIManager::OpenUIAsyn("QRKSignUpVew");
+}
 
 void CupManager::C2SSignUp(const SendQRKsignUp& form) {
     auto request = NewRequest<SendQRKsignUp>("offline_sign");

@@ -48,6 +48,13 @@ const char* EntryLabel(const PPankInfo& info) {
     return info.isOpen >= 0 && info.isOpen < std::ssize(kByState) ? kByState[info.isOpen] : "";
 }
 
+/// Rows are reused, and a player whose picture is missing or still on its way must not show the last one's.
+void ShowHead(const Ref<SceneObject>& node, const QRKRankItemData& entry) {
+    const auto picture = node->GetComponent<URLImage>();
+    if (picture && picture->ImgUrl() != entry.purl) picture->ClearImgUrl();
+    MJUtils::Instance()->SetHeadIcon(entry.purl, node, entry.purlKindId);
+}
+
 /// The player's own row and the rows of the list have the same nodes.
 void ShowRankRow(HostUIBase& row, const QRKRankItemData& entry, std::string rankText, std::string scoreText) {
     row.GetUIComponent<Label>("ui_rankCount")->SetText(std::move(rankText));
@@ -55,7 +62,7 @@ void ShowRankRow(HostUIBase& row, const QRKRankItemData& entry, std::string rank
     row.GetUIComponent<Label>("ui_jifenCount")->SetText(std::move(scoreText));
     row["ui_rankCount"]->SetActive(entry.index < 1 || entry.index > 3);
     for (const int medal : {1, 2, 3}) row[fmt::format("ui_userRankIcon{}", medal)]->SetActive(entry.index == medal);
-    MJUtils::Instance()->SetHeadIcon(entry.purl, row["ui_usericon"], entry.purlKindId);
+    ShowHead(row["ui_usericon"], entry);
     MJUtils::Instance()->SetHeadFream(entry.zentil_cheng_hao_decoId, row["ui_iconpos"], 1);
 }
 
@@ -63,6 +70,7 @@ void ShowRankRow(HostUIBase& row, const QRKRankItemData& entry, std::string rank
 
 void QrkMainView::OnCreate() {
     CupWindow::OnCreate();
+    isQRK = ServesFirstCup();
     BindButtons();
     Notification::Listen(CupManager::kRankListChanged, {this, &QrkMainView::RefreshRank}, this);
     Notification::Listen(CupManager::kSignedUp, {this, &QrkMainView::RefreshRightBtn}, this);

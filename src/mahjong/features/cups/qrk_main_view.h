@@ -23,6 +23,9 @@ public:
     std::string playMode = kDefaultCupPlayMode;
 
 private:
+    /// When both cups' replies come together, the active cup has changed by the time the first window has loaded.
+    virtual bool ServesFirstCup() const { return true; }
+
     void BindButtons();
     void RefreshUI();
     void RefreshRankTitle(const QRKResult& result);

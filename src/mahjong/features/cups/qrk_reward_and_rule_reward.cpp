@@ -51,7 +51,8 @@ void QrkRewardAndRuleReward::SetParam(const Value& objs) {
 void QrkRewardAndRuleReward::OpenTierTabs(const Rules& result) {
     std::vector<Tab> tabs;
     for (const std::string& key : result.rankList) {
-        tabs.push_back({key, Replace(At(result.rankNameList, tabs.size()), "榜", "")});
+        const bool hasName = tabs.size() < result.rankNameList.size();
+        tabs.push_back({key, hasName ? Replace(result.rankNameList[tabs.size()], "榜", "") : ""});
     }
     OpenTabs("ui_tab_content", "QRKRankTab", kTierTab, tabs, tabs.front().key);
 }

@@ -17,6 +17,8 @@ public:
     std::string addPlayMode;
 
 private:
+    bool ServesFirstCup() const override { return false; }
+
     Ref<Platform::DropDown> playModeDrop() { return GetUIComponent<Platform::DropDown>("ui_playmode_drop"); }
     void initOptions();
     void DropdownValueChanged(int selectIndex);

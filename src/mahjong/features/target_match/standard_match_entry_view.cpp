@@ -24,6 +24,8 @@ std::string Colored(const char* color, const std::string& text) {
     return fmt::format("<color=#{}>{}</color>", color, text);
 }
 
+std::string PlayModeOf(const Ref<BaseLeftTab>& tab) { return tab->param.data.As<PlayModeListItem>().playMode; }
+
 }  // namespace
 
 void StandardMatchEntryView::OnCreate() {
@@ -38,6 +40,10 @@ void StandardMatchEntryView::SetParam(const Value& objs) {
     if (!entryResult) return;
     curPlayMode = entryResult->playMode;
     if (!std::exchange(isInitTabs, true)) BuildTabs(entryResult->playModeList);
+    // A list may come after the player has left its tab, and its cards must not pass for another mode's.
+    for (const auto& tab : Item("ui_entry_tab_content")->GetComponentsInChildren<BaseLeftTab>()) {
+        if (PlayModeOf(tab) == curPlayMode && !tab->toggle->IsOn()) tab->SetSelect(true);
+    }
 
     GetUIComponent<AnimatorExtensions>("ui_scroll")->Play("StandardMatchEntryView_huadong");
     std::vector<TargetMatchListItem>& matches = entryResult->targetMatchList;
@@ -63,7 +69,7 @@ void StandardMatchEntryView::BuildTabs(const std::vector<PlayModeListItem>& mode
 }
 
 void StandardMatchEntryView::OnTogglePlayModeTab(const Ref<BaseLeftTab>& tab, bool isOn) {
-    const std::string playMode = tab->param.data.As<PlayModeListItem>().playMode;
+    const std::string playMode = PlayModeOf(tab);
     if (isOn && playMode != curPlayMode) StandardManager::Instance()->OnOpenEntryView({playMode});
 }
 

@@ -58,6 +58,10 @@ void StandardMatchRuleView::OnToggleTab(const Ref<BaseLeftTab>& tab, bool isOn) 
 
 void StandardMatchRuleView::ShowCurrentPage() {
     for (const auto& [tag, page] : pages) page->Node()->SetActive(tag == curTagId);
+    // Records that come after the window was closed open it again, on their page.
+    for (const auto& tab : Item("ui_left_content")->GetComponentsInChildren<BaseLeftTab>()) {
+        if (tab->param.data.As<int32_t>() == curTagId && !tab->toggle->IsOn()) tab->SetSelect(true);
+    }
 }
 
 void StandardMathRule::SetParam(const Value& objs) {

@@ -57,7 +57,8 @@ void StandardMatchZhuanPan::playZhuanPanAni() {
 }
 
 void StandardMatchZhuanPan::Finish() {
-    if (sound) sound->Stop();
+    // The source is a pooled one: once the roulette's clip has ended, it may be playing another.
+    if (sound && sound->Clip() && sound->Clip()->Name() == "standard_roulette") sound->Stop();
     DestroyUI();
 }
 

@@ -61,14 +61,18 @@ void MJUtils::SetAsynImage(Node object, Text url, URLImageSizeType sizeType, flo
 }
 
 void MJUtils::SetHeadIcon(Text url, Node node, int32_t itemId) {
-    if (!node || (url.empty() && itemId == 0)) return;
+    if (!node) return;
     RemoveAllChild(node, kHeadIcon);
     if (!IsAnimatedHead(itemId)) return SetAsynImage(node, url);
 
     const std::string name = kHeadIcon + ToText(itemId);
     const float scale = RectTransform::Of(node)->Size().x / kAnimatedHeadWidth;
-    UIManager::CreateModel(kHeadIconFolder + name + MJAsset::kTemplateExtension, [node, name, scale](Node head) {
-        if (!node || !head) return Destroy(head);
+    // It stands for the head while that loads, so that the node's next head removes this one too.
+    const Ref<SceneObject> standIn = SceneObject::Create(name, node);
+    UIManager::CreateModel(kHeadIconFolder + name + MJAsset::kTemplateExtension, [=](Node head) {
+        const bool isWanted = bool(standIn);
+        Destroy(standIn);
+        if (!isWanted || !head) return Destroy(head);
         head->SetName(name);
         PutAtOrigin(head, node, scale);
         head->SetAsFirstSibling();

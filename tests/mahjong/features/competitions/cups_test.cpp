@@ -4,6 +4,8 @@
 #include "mahjong/features/cups/qrk_tools.h"
 #include "mahjong/features/cups/weva_main_view.h"
 #include "mahjong/features/cups/weva_manager.h"
+#include "platform/render/texture.h"
+#include "platform/ui/image.h"
 #include "platform/ui/widgets/input_field.h"
 
 namespace Halmora {
@@ -132,6 +134,37 @@ TEST_F(Cups, NothingOpensAtATableAndAClosedViewEntersNothing) {
     EXPECT_TRUE(QRKManager::Instance()->GetRankList().empty());
 }
 
+TEST_F(Cups, MainViewsThatOpenTogetherEachServeTheirOwnCup) {
+    const auto& entries = Intercept("QRK_enter_match");
+    const auto& records = Intercept("QRK_curr_records");
+    Reply("QRK_match_info", R"("rankName": "")");
+    Reply("WEVA_match_info", R"("rankName": "")");
+    Settle();
+    Opened<QrkMainView>("WevaMainView")->BackToMC();
+    const auto first = Opened<QrkMainView>("QrkMainView");
+    first->RealJoinQRK();
+    Testing::RunSeconds(0.3);
+    Click(first->Item("ui_Record"));
+    first->BackToMC();
+    Settle();
+    EXPECT_EQ(entries.size(), 1u);
+    EXPECT_EQ(records.size(), 1u);
+    EXPECT_FALSE(first);
+}
+
+TEST_F(Cups, AReusedRowDoesNotKeepTheLastPlayersHead) {
+    VelKit::FrameworkPorts::Get().downloads.downloadTexture = [](const auto&, auto arrived) {
+        arrived(Make<PixelTexture>(8, 8), "");
+    };
+    Intercept("QRK_match_rank");
+    Reply("QRK_match_info", R"("rankName": "")");
+    Settle();
+    for (const auto& [address, alpha] : {std::pair{"http://a", 1}, {"", 0}, {"http://a", 1}}) {
+        Reply("QRK_match_rank", fmt::format(R"("start": 1, "entrys": [{{"index": 1, "purl": "{}"}}])", address));
+        EXPECT_EQ(Shown("QRKRankInfo", "ui_usericon").at(0)->GetComponent<Image>()->GetColor().a, alpha);
+    }
+}
+
 TEST_F(Cups, TheFormSendsOnlyWhatIsCompleteAndAFirstPopEnters) {
     const auto& forms = Intercept("QRK_offline_sign");
     const auto& entries = Intercept("QRK_enter_match");
@@ -167,7 +200,7 @@ TEST_F(Cups, RewardsFillTheirBlocksAndRows) {
     QRKManager::Instance()->OpenReward();
     Settle();
     EXPECT_TRUE(asked.at(0).at("playMode").is_null());
-    Reply("QRK_rewards_rules", R"("rankList": ["gold"], "rankNameList": ["黄金榜"],
+    Reply("QRK_rewards_rules", R"("rankList": ["gold", "nameless"], "rankNameList": ["黄金榜"],
         "rewardsIntro": [{"type": 1, "rewards": [{"count": 1}, {"count": 2}]}, {"type": 1, "rewards": [{"count": 3}]}],
         "goldRewards": [{"type": 0}, {"type": 2, "rank": [4], "rewards": [{"count": 4}, {"count": 5}, {"count": 6}]}])");
     Settle();

@@ -39,6 +39,19 @@ TEST_F(TargetMatch, CardsLeftOverFromALongerListAreHidden) {
     EXPECT_EQ(server.Control("count target_match_hall_info"), "3");
 }
 
+TEST_F(TargetMatch, TheSelectedTabIsThatOfWhatALateReplyShows) {
+    StandardManager::Instance()->OnOpenEntryView({"xuezhan"});
+    Settle();
+    const auto modes = UIManager::GetOpenUI("StandardMatchEntryView")->GetComponentsInChildren<Toggle>();
+    modes.at(1)->SetOn(true);
+    modes.at(0)->SetOn(true);
+    Reply("target_match_info", R"("tagId": 1)");
+    Settle();
+    EXPECT_EQ(Shown("StandardMatchEntryView", "StandardMatchEntryCell").size(), 2u);
+    EXPECT_TRUE(modes[1]->IsOn());
+    EXPECT_TRUE(UIManager::GetOpenUI("StandardMatchRuleView")->GetComponentsInChildren<Toggle>().at(1)->IsOn());
+}
+
 TEST_F(TargetMatch, LateRecordsWaitBehindTheirTab) {
     StandardManager::Instance()->OnOpenRuleView({0});
     Settle();
