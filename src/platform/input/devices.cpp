@@ -29,10 +29,19 @@ Key KeyOf(SDL_Keycode code) {
     return found == std::end(kKeys) ? Key::None : found->second;
 }
 
-void TakeMouse(Action action, Uint32 mouse, int x, int y) {
+/// A window that could not follow the screen's size, such as a maximised one, shows the screen stretched.
+Vec2 PixelsPerPointIn(Uint32 windowId) {
+    SDL_Window* const window = SDL_GetWindowFromID(windowId);
+    if (!window) return Vec2(Display::PixelsPerPoint());
+    glm::ivec2 points(1);
+    SDL_GetWindowSize(window, &points.x, &points.y);
+    return Screen::Size() / Vec2(glm::max(points, 1));
+}
+
+void TakeMouse(Action action, Uint32 window, Uint32 mouse, int x, int y) {
     // SDL repeats a finger as a mouse.
     if (mouse == SDL_TOUCH_MOUSEID) return;
-    const Vec2 fromTop = Vec2(x, y) * Display::PixelsPerPoint();
+    const Vec2 fromTop = Vec2(x, y) * PixelsPerPointIn(window);
     Input::Inject(TouchInput{action, {fromTop.x, Screen::Size().y - fromTop.y}});
 }
 
@@ -60,11 +69,11 @@ void Take(const SDL_Event& event) {
         case SDL_APP_WILLENTERBACKGROUND: return FrameLoop::SetPaused(true);
         case SDL_APP_DIDENTERFOREGROUND: return FrameLoop::SetPaused(false);
 
-        case SDL_MOUSEMOTION: return TakeMouse(Action::Move, event.motion.which, event.motion.x, event.motion.y);
+        case SDL_MOUSEMOTION: return TakeMouse(Action::Move, event.motion.windowID, event.motion.which, event.motion.x, event.motion.y);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return;
-            return TakeMouse(event.button.state == SDL_PRESSED ? Action::Press : Action::Release, event.button.which,
+            return TakeMouse(event.button.state == SDL_PRESSED ? Action::Press : Action::Release, event.button.windowID, event.button.which,
                              event.button.x, event.button.y);
         case SDL_MOUSEWHEEL: return Input::Inject(WheelInput{Vec2(event.wheel.x, event.wheel.y)});
 

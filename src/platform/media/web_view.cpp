@@ -4,6 +4,7 @@
 #include "platform/core/text.h"
 #include "platform/http/http.h"
 #include "platform/http/url.h"
+#include "platform/media/html_depth.h"
 #include "platform/ui/label.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/raw_image.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr float kTimeLimit = 30;
 constexpr size_t kLargestFile = 16 << 20;
+constexpr size_t kDeepestNesting = 512;
 constexpr int kMaxRounds = 3;  // A page names style sheets, which name other sheets, which name pictures.
 constexpr const char* kFailurePage = "<h2 style='margin-top: 160px; text-align: center; color: #888'>网页无法打开</h2>";
 
@@ -82,14 +84,15 @@ Routine WebView::Load() {
     co_await document.transfer;
     content->SetAnchoredPosition({});
     StopMovement();
-    if (!document.transfer->Succeeded()) {
-        Log::Error("The page {} cannot be loaded: {}", UrlForLog(url), document.transfer->ErrorText());
+    const std::string html = LoadText(*document.body);
+    if (!document.transfer->Succeeded() || NestsDeeperThan(html, kDeepestNesting)) {
+        Log::Error("The page {} cannot be loaded: {}", UrlForLog(url),
+                   document.transfer->Succeeded() ? "its elements nest too deeply" : document.transfer->ErrorText());
         Show(kFailurePage, {});
         co_return Report(LoadChange::Failed, 0);
     }
 
     url = document.transfer->Response().url;
-    const std::string html = LoadText(*document.body);
     WebPage::Files files;
     Show(html, files);
     for (int round = 1; round <= kMaxRounds && !page->Missing().empty(); ++round) {

@@ -30,7 +30,12 @@ void Contacts2D::Count(b2Contact& contact, int change) {
     if (count == 0) touching.erase(pair);
     if (count != (change > 0 ? 1 : 0)) return;
 
-    Notice& notice = notices.emplace_back(Notice{change > 0, first, second});
+    const auto isFalseEnd = [&](const Notice& earlier) {
+        return earlier.isOfRebuilding && ((earlier.first == first && earlier.second == second) || (earlier.first == second && earlier.second == first));
+    };
+    if (change > 0 && std::erase_if(notices, isFalseEnd) > 0) return;
+
+    Notice& notice = notices.emplace_back(Notice{change > 0, isRebuilding, first, second});
     if (contact.GetManifold()->pointCount == 0) return;
     b2WorldManifold manifold;
     contact.GetWorldManifold(&manifold);

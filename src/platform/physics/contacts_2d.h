@@ -12,11 +12,15 @@ namespace Platform {
 /// Collects contacts while the world steps, when nothing may change, and tells the handlers afterwards.
 class Contacts2D final : public b2ContactListener {
 public:
+    /// While it is set, fixtures are being replaced: a contact that ends then and begins again has lasted all along.
+    bool isRebuilding = false;
+
     void Deliver();
 
 private:
     struct Notice {
         bool begins;
+        bool isOfRebuilding;
         Ref<Collider2D> first, second;
         Vec2 point, normal;
     };

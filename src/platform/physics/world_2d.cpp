@@ -53,6 +53,7 @@ private:
         b2Body* body = nullptr;  ///< Null until the next step builds it.
         std::vector<b2Fixture*> fixtures;
         uint32_t builtAt = 0;
+        Vec3 builtScale;
     };
 
     void Step() {
@@ -110,8 +111,11 @@ private:
 
     void Build(Collider2D& collider, Shape& shape) {
         const uint32_t version = collider.Node()->WorldVersion();
-        if (shape.body && (shape.body->GetType() != b2_staticBody || shape.builtAt == version)) return;
+        const Vec3 scale = collider.Node()->WorldScale();
+        if (shape.body && (shape.body->GetType() == b2_staticBody ? shape.builtAt == version : shape.builtScale == scale)) return;
+        contacts.isRebuilding = true;
         Release(shape);
+        contacts.isRebuilding = false;
 
         const Ref<Body2D> owner = collider.GetComponent<Body2D>();
         const bool moves = bodies.contains(owner.Get());
@@ -119,6 +123,7 @@ private:
         shape.body = moves ? bodies.at(owner.Get()).body : world.CreateBody(&still);
         shape.fixtures = CreateFixtures(*shape.body, collider, !moves || owner->hitsOtherBodies);
         shape.builtAt = version;
+        shape.builtScale = scale;
         if (moves) Push(*owner, bodies.at(owner.Get()));
     }
 

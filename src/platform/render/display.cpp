@@ -6,6 +6,7 @@
 #include <link.h>
 
 #include "platform/core/lasting.h"
+#include "platform/core/log.h"
 #include "platform/render/gpu.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/rendering.h"
@@ -49,6 +50,7 @@ public:
         context = SDL_GL_CreateContext(window);
         Check(context);
         if (__has_feature(address_sanitizer)) KeepDriverLoaded();
+        if (!isOffScreen && IsUnseen()) Log::Warning("There is no display, so the window cannot be seen");
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glDisable(GL_DITHER);
     }
@@ -69,7 +71,7 @@ public:
     }
 
     void OpenInBrowser(const std::string& url) const {
-        if (isOffScreen || SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) return;
+        if (IsUnseen()) return;
         if (SDL_OpenURL(url.c_str()) != 0) throw IoError("No browser could be opened: {}", SDL_GetError());
     }
 
@@ -92,6 +94,9 @@ public:
     }
 
 private:
+    /// SDL also falls back on this driver when it finds no display.
+    static bool IsUnseen() { return SDL_GetCurrentVideoDriver() == std::string_view("offscreen"); }
+
     glm::ivec2 PixelSize() const {
         glm::ivec2 size(1);
         SDL_GL_GetDrawableSize(window, &size.x, &size.y);

@@ -1,5 +1,7 @@
 #include "platform/tween/tween.h"
 
+#include <cmath>
+
 #include "platform/core/clock.h"
 #include "platform/core/lasting.h"
 #include "platform/scene/frame_loop.h"
@@ -57,8 +59,10 @@ Ref<Tween> Tween::OnComplete(Callback callback) {
 }
 
 void Tween::Kill(bool complete) {
+    // The jump to the end runs the callbacks, and one of them may ask for the same jump.
+    if (complete && std::isinf(elapsed)) return;
     const Ref self(this);
-    if (self && complete && loops != kForEver && !HasLostTarget() && AdvanceTo(TotalTime())) Finish();
+    if (self && complete && loops != kForEver && !HasLostTarget() && AdvanceTo(INFINITY)) Finish();
     DestroyNow(self);
 }
 

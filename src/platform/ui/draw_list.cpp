@@ -1,5 +1,6 @@
 #include "platform/ui/draw_list.h"
 
+#include "platform/core/lasting.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic_raycaster.h"
@@ -10,13 +11,34 @@ namespace {
 
 uint64_t revision = 1;
 
+/// An object without a rect transform tells nobody when its children change places, so their order is remembered.
+struct PlainParent {
+    Ref<SceneObject> object;
+    size_t order;
+
+    static size_t OrderBelow(const SceneObject& object) {
+        size_t order = 0;
+        for (const Ref<SceneObject>& child : object.ChildrenInPlace()) order = order * 1'000'003 + child->InstanceId();
+        return order;
+    }
+
+    bool HasChanged() const { return !object || OrderBelow(*object) != order; }
+};
+
+/// Those that the lists of this revision have met.
+std::vector<PlainParent>& PlainParents() {
+    static Lasting<std::vector<PlainParent>> parents;
+    return *parents;
+}
+
 /// The components of one object that bear on the list. All but the canvas are enabled.
 struct Parts {
     explicit Parts(const SceneObject& object) {
         for (const Ref<Component>& handle : object.ComponentsInPlace()) {
             Component* const component = handle.Get();
-            if (typeid(*component) == typeid(RectTransform)) continue;
-            if (!component->IsActiveAndEnabled()) {
+            if (typeid(*component) == typeid(RectTransform)) {
+                hasRect = true;
+            } else if (!component->IsActiveAndEnabled()) {
                 Take(canvas, component);
             } else {
                 Take(graphic, component) || Take(canvas, component) || Take(raycaster, component) ||
@@ -30,6 +52,7 @@ struct Parts {
         return !slot && (slot = dynamic_cast<T*>(component));
     }
 
+    bool hasRect = false;
     Canvas* canvas = nullptr;
     GraphicRaycaster* raycaster = nullptr;
     CanvasGroup* group = nullptr;
@@ -80,8 +103,12 @@ private:
 
     void VisitChildren(const SceneObject& object, const Parts& parts, Surroundings around) {
         if (parts.rectMask) Enter(around, *parts.rectMask, /*usesStencil=*/false);
+        const size_t before = list.entries.size();
         for (const Ref<SceneObject>& child : object.ChildrenInPlace()) {
             if (child->IsActiveInHierarchy()) Visit(*child, around);
+        }
+        if (!parts.hasRect && list.entries.size() > before + 1) {
+            PlainParents().push_back({const_cast<SceneObject*>(&object), PlainParent::OrderBelow(object)});
         }
     }
 
@@ -117,7 +144,14 @@ void DrawList::Clear() {
     shaderChannels = 0;
 }
 
-void DrawList::Invalidate() { ++revision; }
-uint64_t DrawList::Revision() { return revision; }
+void DrawList::Invalidate() {
+    ++revision;
+    PlainParents().clear();
+}
+
+uint64_t DrawList::Revision() {
+    if (std::ranges::any_of(PlainParents(), &PlainParent::HasChanged)) Invalidate();
+    return revision;
+}
 
 }  // namespace Platform

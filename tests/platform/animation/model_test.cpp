@@ -101,6 +101,7 @@ TEST(BrokenModels, AreRefusedByName) {
         Ref<Object> LoadAsset(std::string_view, const Class&) override { return {}; }
         std::optional<Bytes> ReadFile(std::string_view) override { return {}; }
     } source;
+    const std::string bottomless = R"("extras": )" + std::string(100'000, '[') + std::string(100'000, ']') + R"(, "asset")";
     const std::pair<std::string_view, std::string_view> damages[] = {
         {R"("count": 6)", R"("count": 6000)"},
         {R"("indices": 1)", R"("indices": 99)"},
@@ -108,6 +109,7 @@ TEST(BrokenModels, AreRefusedByName) {
         {R"("translation")", R"("children": [0], "translation")"},
         {R"("POSITION": 0)", R"("POSITION": 5)"},
         {"data:application/octet-stream;base64,", "/etc/passwd#"},
+        {R"("asset")", bottomless},
         {R"("asset")", "asset"}};
     for (const auto& [sound, damaged] : damages) {
         const std::string text = Replace(Arm(), sound, damaged);
@@ -116,7 +118,7 @@ TEST(BrokenModels, AreRefusedByName) {
                 ImportAsset({"Assets/bad.gltf", AsBytes(text), source}, Class::Of<Model>());
             },
             ThrowsMessage<FormatError>(HasSubstr("Assets/bad.gltf")))
-            << damaged;
+            << damaged.substr(0, 40);
     }
 }
 

@@ -60,6 +60,19 @@ TEST_F(WebViews, DrawAPageWithItsFilesScrollAndFollowLinks) {
     EXPECT_EQ(CountPixels(kMagenta), 200 * 100);
 }
 
+TEST_F(WebViews, RefuseAPageThatNestsWithoutEndButNotOneThatIsLong) {
+    const auto repeated = [](std::string_view piece, size_t count) { return Join(std::vector(count, piece), ""); };
+    server.Serve("/deep", repeated("<DIV>", 100'000));
+    server.Serve("/long", "<script>" + repeated("i<n;", 600) + "</script>" + repeated("<p><br><div><span></div>", 600));
+    const Logged logged;
+    for (const auto& [path, end] : {std::pair("/deep", LoadChange::Failed), std::pair("/long", LoadChange::Finished)}) {
+        view->LoadUrl(server.Url(path));
+        ASSERT_TRUE(Settles());
+        EXPECT_EQ(last, end) << path;
+    }
+    EXPECT_TRUE(Contains(logged.Errors().at(0), "/deep"));
+}
+
 TEST_F(WebViews, ReportAFailureAndMayBeDestroyedInMidLoad) {
     const Logged logged;
     for (const std::string& address : {server.Url("/missing?token=secret"), std::string("file:///etc/passwd")}) {

@@ -86,6 +86,23 @@ TEST(Physics2D, SeesTheNotchOfAConcavePolygonAndLetsAHandlerDestroy) {
     EXPECT_FALSE(ball);
 }
 
+TEST(Physics2D, KeepsAContactWhileItsCollidersMoveOrGrow) {
+    Place<BoxCollider2D>("floor", {0, -10})->size = {400, 20};
+    const auto ball = NewBall({0, 10});
+    RunFrames();
+    const auto zone = Place<BoxCollider2D>("zone", {0, 0});
+    zone->size = {200, 200};
+    zone->isTrigger = true;
+    for (float x = 1; x <= 10; ++x) {
+        zone->Node()->SetPosition({x, 0, 0});
+        ball->Node()->SetLocalScale(Vec3(1 + x / 10));
+        RunFrames();
+    }
+    RunSeconds(1);
+    EXPECT_NEAR(ball->Node()->Position().y, 20, 2);
+    EXPECT_EQ(ball->GetComponent<Witness>()->seen, "+floor~zone");
+}
+
 TEST(Overlaps, AreReportedOnceEachTimeTheyBegin) {
     const auto witness = Place<Collider>("a", {0, 0})->Node()->AddComponent<Witness>();
     const auto other = Place<Collider>("b", {5, 0})->Node();

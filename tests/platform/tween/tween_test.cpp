@@ -74,6 +74,15 @@ TEST(Tweens, EndByKillOrWithTheirTarget) {
     EXPECT_THAT(logged.Errors(), testing::IsEmpty());
 }
 
+TEST(Tweens, MayBeCompletedFromTheirOwnUpdate) {
+    const auto object = SceneObject::Create();
+    int completions = 0;
+    Tweens::LocalMove(object, {10, 0, 0}, 5)->OnUpdate([&] { Tween::KillAllOf(object, true); })->OnComplete([&] { ++completions; });
+    RunFrames(2);
+    EXPECT_EQ(object->LocalPosition().x, 10);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST(Sequences, PlayTheirStepsInOrderEachTimeRound) {
     const auto object = SceneObject::Create();
     std::vector<float> seen;

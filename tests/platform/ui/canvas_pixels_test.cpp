@@ -70,6 +70,18 @@ TEST_F(CanvasPixels, SortsNestedCanvasesAmongRenderers) {
     EXPECT_EQ(CountPixels(kRed), 0);
 }
 
+TEST_F(CanvasPixels, FollowsTheOrderOfChildrenBelowAPlainObject) {
+    const auto holder = SceneObject::Create("holder", root);
+    const auto red = AddBox(holder, {0, 0, 8, 8}, kRed);
+    AddBox(holder, {0, 0, 8, 8}, kGreen);
+    Shoot();
+    EXPECT_EQ(CountPixels(kRed), 0);
+
+    red->Node()->SetAsLastSibling();
+    Shoot();
+    EXPECT_EQ(CountPixels(kRed), 64);
+}
+
 TEST_F(CanvasPixels, BatchingKeepsTheOrderOfWhatOverlaps) {
     const auto blue = Painted({"b"});
     const auto bottom = AddBox(root, {0, 0, 30, 30}, kRed);

@@ -4,10 +4,21 @@
 #include <limits>
 #include <set>
 
+#include "platform/json/json.h"
+
 namespace Platform {
 namespace {
 
 constexpr int kMaxDepth = 100;
+
+/// The JSON of a file. In the binary form it is the first chunk, whose length follows a header of 12 bytes.
+std::string_view JsonPartOf(std::string_view file) {
+    constexpr size_t kLengthAt = 12, kTextAt = 20;
+    if (!file.starts_with("glTF") || file.size() < kTextAt) return file;
+    uint32_t length = 0;
+    std::memcpy(&length, &file[kLengthAt], sizeof length);
+    return file.substr(kTextAt, length);
+}
 
 /// Pictures stay encoded, for the texture to decode.
 bool KeepPicture(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
@@ -59,6 +70,8 @@ GltfFile::GltfFile(const AssetFile& file) : location(file.path) {
     parser.SetFsCallbacks({});
 
     const std::string_view text = AsChars(file.bytes);
+    // The library follows "extras" to any depth, and would overflow the stack where our reader refuses.
+    ParseJson(JsonPartOf(text), location);
     const auto size = static_cast<unsigned>(text.size());
     std::string error, warning;
     const bool parses = text.starts_with("glTF")
