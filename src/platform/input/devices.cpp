@@ -69,12 +69,13 @@ void Take(const SDL_Event& event) {
         case SDL_APP_WILLENTERBACKGROUND: return FrameLoop::SetPaused(true);
         case SDL_APP_DIDENTERFOREGROUND: return FrameLoop::SetPaused(false);
 
-        case SDL_MOUSEMOTION: return TakeMouse(Action::Move, event.motion.windowID, event.motion.which, event.motion.x, event.motion.y);
+        case SDL_MOUSEMOTION:
+            return TakeMouse(Action::Move, event.motion.windowID, event.motion.which, event.motion.x, event.motion.y);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return;
-            return TakeMouse(event.button.state == SDL_PRESSED ? Action::Press : Action::Release, event.button.windowID, event.button.which,
-                             event.button.x, event.button.y);
+            return TakeMouse(event.button.state == SDL_PRESSED ? Action::Press : Action::Release, event.button.windowID,
+                             event.button.which, event.button.x, event.button.y);
         case SDL_MOUSEWHEEL: return Input::Inject(WheelInput{Vec2(event.wheel.x, event.wheel.y)});
 
         case SDL_FINGERDOWN: return TakeFinger(Action::Press, event.tfinger);

@@ -9,9 +9,9 @@ namespace Platform {
 namespace {
 
 /// These have no content, or are closed by the next of their kind, so pages leave thousands of them open.
-constexpr std::string_view kNeverPileUp[] = {"a",      "area", "br",    "col",    "dd",   "dt",   "embed", "hr",
-                                             "img",    "input", "li",   "link",   "meta", "option", "p",   "param",
-                                             "path",   "source", "td",  "th",     "tr",   "wbr"};
+constexpr std::string_view kNeverPileUp[] = {"a",    "area",   "br", "col",  "dd",   "dt",     "embed", "hr",
+                                             "img",  "input",  "li", "link", "meta", "option", "p",     "param",
+                                             "path", "source", "td", "th",   "tr",   "wbr"};
 
 std::string_view NameAt(std::string_view text) {
     if (text.empty() || text[0] < 'a' || text[0] > 'z') return {};

@@ -31,7 +31,8 @@ void Contacts2D::Count(b2Contact& contact, int change) {
     if (count != (change > 0 ? 1 : 0)) return;
 
     const auto isFalseEnd = [&](const Notice& earlier) {
-        return earlier.isOfRebuilding && ((earlier.first == first && earlier.second == second) || (earlier.first == second && earlier.second == first));
+        return earlier.isOfRebuilding && ((earlier.first == first && earlier.second == second) ||
+                                          (earlier.first == second && earlier.second == first));
     };
     if (change > 0 && std::erase_if(notices, isFalseEnd) > 0) return;
 

@@ -112,7 +112,9 @@ private:
     void Build(Collider2D& collider, Shape& shape) {
         const uint32_t version = collider.Node()->WorldVersion();
         const Vec3 scale = collider.Node()->WorldScale();
-        if (shape.body && (shape.body->GetType() == b2_staticBody ? shape.builtAt == version : shape.builtScale == scale)) return;
+        if (shape.body &&
+            (shape.body->GetType() == b2_staticBody ? shape.builtAt == version : shape.builtScale == scale))
+            return;
         contacts.isRebuilding = true;
         Release(shape);
         contacts.isRebuilding = false;

@@ -101,7 +101,8 @@ TEST(BrokenModels, AreRefusedByName) {
         Ref<Object> LoadAsset(std::string_view, const Class&) override { return {}; }
         std::optional<Bytes> ReadFile(std::string_view) override { return {}; }
     } source;
-    const std::string bottomless = R"("extras": )" + std::string(100'000, '[') + std::string(100'000, ']') + R"(, "asset")";
+    const std::string bottomless =
+        R"("extras": )" + std::string(100'000, '[') + std::string(100'000, ']') + R"(, "asset")";
     const std::pair<std::string_view, std::string_view> damages[] = {
         {R"("count": 6)", R"("count": 6000)"},
         {R"("indices": 1)", R"("indices": 99)"},

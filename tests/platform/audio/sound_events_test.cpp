@@ -6,6 +6,7 @@
 
 #include "platform/audio/sound_bank.h"
 #include "platform/audio/sound_listener.h"
+#include "platform/core/class.h"
 #include "platform/scene/scene_object.h"
 #include "support/frames.h"
 #include "support/logged.h"
@@ -60,6 +61,18 @@ TEST_F(SoundEventEngine, PlaysAReleasedInstanceToItsEnd) {
     EXPECT_EQ(kept.GetPlaybackState(), PlaybackState::Stopped);
     released.Start();
     EXPECT_LT(Level(Listen(), 400), 1e-4);
+}
+
+TEST_F(SoundEventEngine, IsDrivenByName) {
+    const auto call = [](const Value& self, std::string_view method, const Value::Array& arguments = {}) {
+        return self.GetClass()->Call(self, method, arguments);
+    };
+    const Value music = call(Class::Find("SoundEvents")->Call({}, "GetEvent", {"event:/Music"}), "CreateInstance");
+    call(music, "SetParameter", {"Boss", 1});
+    call(music, "Start");
+    EXPECT_NEAR(Level(Listen(), 800), 0.3, 0.06);
+    call(music, "Stop", {"Immediate"});
+    EXPECT_EQ(music.As<EventInstance>().GetPlaybackState(), PlaybackState::Stopped);
 }
 
 TEST_F(SoundEventEngine, FollowsParametersVolumeAndFades) {

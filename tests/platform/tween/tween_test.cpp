@@ -77,7 +77,9 @@ TEST(Tweens, EndByKillOrWithTheirTarget) {
 TEST(Tweens, MayBeCompletedFromTheirOwnUpdate) {
     const auto object = SceneObject::Create();
     int completions = 0;
-    Tweens::LocalMove(object, {10, 0, 0}, 5)->OnUpdate([&] { Tween::KillAllOf(object, true); })->OnComplete([&] { ++completions; });
+    Tweens::LocalMove(object, {10, 0, 0}, 5)->OnUpdate([&] { Tween::KillAllOf(object, true); })->OnComplete([&] {
+        ++completions;
+    });
     RunFrames(2);
     EXPECT_EQ(object->LocalPosition().x, 10);
     EXPECT_EQ(completions, 1);
