@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "devserver/areas/fishing/game_socket.h"
 #include "fishing/shell/account/role_data.h"
 #include "fishing/shell/account/sdk_interface.h"
@@ -136,6 +138,20 @@ TEST_F(GameSocketOnTheWire, NeverReportsAnOldConnectionAgainstANewOne) {
     listener.Close();
     NetCenter::Connect("127.0.0.1", listener.Port());
     EXPECT_EQ(Await(1), Texts{"SOCKET_CONNECT_FAILED"});
+}
+
+TEST_F(GameSocketOnTheWire, ForgetsAQueuedEndWhenTheRulesReconnect) {
+    Note({"a"});
+    Connect();
+    Say(R"({"cmd": "a"})");
+    peer->Close();
+    // No frame runs, so both the message and the end stay in the queue.
+    while (std::ranges::count(logged.Warnings(), "Stop Stop Stop") == 0) std::this_thread::yield();
+
+    const TcpListener silent;
+    NetCenter::Connect("127.0.0.1", silent.Port());
+    RunFrames(3);
+    EXPECT_EQ(heard, Texts{"a"});
 }
 
 class GameSocketAtTheServer : public SocketTest {

@@ -16,6 +16,8 @@ using namespace Platform;
 
 namespace {
 
+Json ClosedMessage() { return JsonObject{{"cmd", "socket_closed"}}; }
+
 // The bits of "bind_flag".
 constexpr int kSwitchSeed = 1;
 constexpr int kSwitchKey = 2;
@@ -64,6 +66,11 @@ void NetCenter::Connect(const std::string& server, int port) {
     GameLogger::LogWarningFormat("connect to {0}:{1}", server, port);
     NetCenter& center = inst();
     center.Disconnect();
+    {
+        // An end that is still in the queue would be taken for the new connection's.
+        const std::scoped_lock lock(center.queueMutex);
+        std::erase(center.queue, ClosedMessage());
+    }
     center.netSocket = std::make_unique<NetSocket>(server, port,
                                                    NetSocket::Callbacks{
                                                        .cbConnect = std::bind_front(&NetCenter::OnConnect, &center),
@@ -191,7 +198,7 @@ void NetCenter::OnRecv(Json message) {
 
 void NetCenter::OnClose() {
     ready = false;
-    OnRecv(JsonObject{{"cmd", "socket_closed"}});
+    OnRecv(ClosedMessage());
 }
 
 void NetCenter::OnError() {
