@@ -152,6 +152,32 @@ TEST_F(FishingAccount, CreatesAndListsRoles) {
     EXPECT_TRUE(roles.RoleList().empty());
 }
 
+// There is no popup layer here, so what the player would be shown is logged.
+TEST_F(FishingAccount, TellsThePlayerWhatBecameOfARoleOrAnOrder) {
+    const auto isShown = [this](const char* text) {
+        return RunUntil([&] { return std::ranges::count(logged.Infos(), text) == 1; }, 15);
+    };
+    LogIn();
+    sdk->payDiamond("gems", "60", "", "", "", "order", 0, 0);
+    EXPECT_TRUE(isShown("请稍候，充值请求处理中！") && isShown("购买gems"));
+    server.Control("drop role/create");
+    sdk->CreateRole(RoleData::userId, Global::Get().token, DateTime::Now());
+    EXPECT_TRUE(isShown("创建账号失败(code=-1"));
+
+    Hear({"ROLE_LIST_UPDATE"});
+    sdk->ListRole(RoleData::userId, Global::Get().token, DateTime::Now());
+    Await(2);
+    ASSERT_FALSE(RoleData::inst().RoleList().empty());
+    HttpServer portal;
+    portal.Serve("/*", "<html>Sign in to this network</html>");
+    Global::SetServerUrl(portal.Url("/"));
+    sdk->CreateRole(RoleData::userId, Global::Get().token, DateTime::Now());
+    EXPECT_TRUE(isShown("创建账号失败"));
+    sdk->ListRole(RoleData::userId, Global::Get().token, DateTime::Now());
+    Await(2);
+    EXPECT_TRUE(RoleData::inst().RoleList().empty());
+}
+
 TEST_F(FishingAccount, RunsTheRealNameCheck) {
     LogIn();
     Hear({"do_useridentify_failed", "do_useridentify_success", "check_useridentify_success", "get_auth_code_failed"});

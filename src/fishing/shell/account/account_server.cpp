@@ -16,15 +16,22 @@ std::optional<int> Reply::IntOf(const Json& object, std::string_view name) {
     return TryParse<int>(TextForm(Member(object, name)));
 }
 
-void Get(std::string_view path, const std::string& query, Replied replied, Unreachable unreachable) {
+void GetAny(std::string_view path, const std::string& query, Replied replied, Unreachable unreachable) {
     const std::string url = fmt::format("{}{}?{}", Global::Get().sdkUrl, path, query);
     Utils::HttpGet(url, kTimeLimit, [replied, unreachable](int code, const std::string& text) {
         if (code != Utils::kHttpOk) {
             if (unreachable) unreachable(text);
-        } else if (std::optional<Json> whole = TryParseJson(text); whole && whole->is_object()) {
-            replied({text, std::move(*whole)});
+        } else {
+            replied({text, TryParseJson(text).value_or(Json())});
         }
     });
+}
+
+void Get(std::string_view path, const std::string& query, Replied replied, Unreachable unreachable) {
+    const auto ifObject = [replied](const Reply& reply) {
+        if (reply.whole.is_object()) replied(reply);
+    };
+    GetAny(path, query, ifObject, std::move(unreachable));
 }
 
 QueryParams Joined(std::initializer_list<QueryParams> groups) {

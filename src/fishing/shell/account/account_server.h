@@ -8,7 +8,7 @@ namespace Fish::AccountServer {
 inline constexpr char kRetryText[] = "网络连接失败，请重试";
 inline constexpr char kRetryLaterText[] = "网络连接失败，请稍后重试";
 
-/// A reply that is a JSON object.
+/// What the server answered. `whole` is null when that is no JSON.
 struct Reply {
     const Json& Result() const { return Platform::Member(whole, "result"); }
     bool HasResult() const { return Result().is_object(); }
@@ -28,7 +28,10 @@ using Replied = Delegate<void(const Reply&)>;
 /// Takes the transport's error text.
 using Unreachable = Delegate<void(const std::string& error)>;
 
-/// Asks for the path with that query. A reply that is no JSON object ends the call; `unreachable` may be empty.
+/// Asks for the path with that query, and passes on whatever comes back. `unreachable` may be empty.
+void GetAny(std::string_view path, const std::string& query, Replied replied, Unreachable unreachable);
+
+/// The same, but a reply that is no JSON object ends the call.
 void Get(std::string_view path, const std::string& query, Replied replied, Unreachable unreachable);
 
 /// The same, with the parameters signed.

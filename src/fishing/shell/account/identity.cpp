@@ -57,7 +57,7 @@ void SDKInterface::ListRole(int64_t userId, Text token, DateTime createTime) {
         RoleData::inst().Parse(reply.text, createTime);
         EventCenter::Trigger(Events::ROLE_LIST_UPDATE);
     };
-    GetSigned("open/v4/user/role/related_list/query", RoleParams(userId, token), replied, nullptr);
+    GetAny("open/v4/user/role/related_list/query", Utils::GetUrlParams(RoleParams(userId, token)), replied, nullptr);
 }
 
 void SDKInterface::CreateRole(int64_t userId, Text token, DateTime createTime) {
@@ -67,7 +67,7 @@ void SDKInterface::CreateRole(int64_t userId, Text token, DateTime createTime) {
         if (!reply.Succeeded()) return ShowError("创建账号失败");
         self->ListRole(userId, token, createTime);
     };
-    GetSigned("open/v4/user/role/create", params, replied,
+    GetAny("open/v4/user/role/create", Utils::GetUrlParams(params), replied,
               Showing(Format("创建账号失败(code={0}", Utils::kHttpFailed)));
 }
 
