@@ -3,6 +3,7 @@
 #include "fishing/table/actions/action_manager.h"
 #include "fishing/table/space/position.h"
 #include "platform/core/lasting.h"
+#include "platform/packages/resources.h"
 #include "platform/render/material.h"
 #include "platform/render/shader.h"
 #include "platform/tween/tweens.h"
@@ -14,11 +15,13 @@ using namespace Platform;
 
 namespace {
 
-/// Empty while the content has no such shader.
+/// A shader of that name which the content has loaded goes before the built-in one. Empty when there is neither.
 const Ref<Material>& GrayMaterial() {
     static Lasting<Ref<Material>> grayMat;
     if (!*grayMat) {
-        if (const Ref<Shader> shader = Shader::Find("UI/Gray")) *grayMat = Make<Material>(shader);
+        Ref<Shader> shader = Shader::Find("UI/Gray");
+        if (!shader) shader = Resources::Load<Shader>("Shaders/Gray");
+        if (shader) *grayMat = Make<Material>(shader);
     }
     return *grayMat;
 }
