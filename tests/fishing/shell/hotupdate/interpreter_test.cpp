@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fishing/config/ondemand/bosses.h"
+#include "fishing/shell/boot/resource_events.h"
 #include "fishing/shell/event_center.h"
 #include "fishing/shell/hotupdate/interpreter/adaptors.h"
 #include "platform/script/script_error.h"
@@ -64,6 +66,20 @@ TEST_F(Interpreter, RunsAModuleThatCallsTheShellAndIsCalledBack) {
     ASSERT_EQ(logged.Warnings().size(), before + 1);
     EXPECT_TRUE(logged.Warnings().back().starts_with("paid 50\n" + std::string(71, '-') + "\nstack traceback:"));
     EXPECT_TRUE(Contains(logged.Warnings().back(), ":9:")) << logged.Warnings().back();
+}
+
+TEST_F(Interpreter, LetsACallbackReadTheRowsAndMessagesThatItIsGiven) {
+    HotUpdateRegister::Register(domain);
+    using Music = Config::CfgGameMusic::MusicData;
+    const auto compare = Run("return Domain:Convert('Comparison<MusicData>', function(a, b) return a.priority - b.priority end)")
+                             .As<Delegate<int32_t(std::shared_ptr<Music>, std::shared_ptr<Music>)>>();
+    EXPECT_EQ(compare(std::make_shared<Music>(Music{.priority = 7}), std::make_shared<Music>(Music{.priority = 2})), 5);
+
+    using Failed = ResourceEventMessageDefine::WebFileDownloadFailed;
+    const auto hear = Run("return Domain:Callback('(EventMessage)', function(message) failed = message.Name end)")
+                          .As<Delegate<void(std::shared_ptr<EventMessage>)>>();
+    hear(std::make_shared<BootMessage<Failed>>(Failed{"reef.bundle"}));
+    EXPECT_EQ(Run("return failed"), Value("reef.bundle"));
 }
 
 TEST_F(Interpreter, ReportsAMissingMethodOnceUnlessItsBaseStandsIn) {
