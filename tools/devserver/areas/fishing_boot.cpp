@@ -1,4 +1,4 @@
-// What the fishing game's launch scene asks for: its packages' roots, the terms and the background.
+// What the fishing game's launch scene asks for: the terms and the background.
 #include "devserver/server.h"
 
 namespace DevServer {
@@ -20,8 +20,6 @@ Reply TermsPage(const Request&) {
 }
 
 void Install(Server& server) {
-    server.Deploy("fishing.cdnUrl1", Json(server.Url("/content/marlo/")));
-    server.Deploy("fishing.cdnUrl2", Json(server.Url("/fallback/marlo/")));
 
     server.Deploy("fishing.agreementUrl", Json(server.Url("/terms")));
     server.OnHttp("/terms/agreement/nv/byVersion.json", [&](const Request&) { return Agreement(server); });
