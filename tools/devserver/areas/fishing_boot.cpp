@@ -20,7 +20,6 @@ Reply TermsPage(const Request&) {
 }
 
 void Install(Server& server) {
-
     server.Deploy("fishing.agreementUrl", Json(server.Url("/terms")));
     server.OnHttp("/terms/agreement/nv/byVersion.json", [&](const Request&) { return Agreement(server); });
     server.OnHttp("/terms/pages/*", TermsPage);

@@ -68,7 +68,7 @@ void SDKInterface::CreateRole(int64_t userId, Text token, DateTime createTime) {
         self->ListRole(userId, token, createTime);
     };
     GetAny("open/v4/user/role/create", Utils::GetUrlParams(params), replied,
-              Showing(Format("创建账号失败(code={0}", Utils::kHttpFailed)));
+           Showing(Format("创建账号失败(code={0}", Utils::kHttpFailed)));
 }
 
 void SDKInterface::CheckUserIdentify(Text token, bool isRefreshData, int onlineTime) {

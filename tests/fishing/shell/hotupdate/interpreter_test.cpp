@@ -71,8 +71,9 @@ TEST_F(Interpreter, RunsAModuleThatCallsTheShellAndIsCalledBack) {
 TEST_F(Interpreter, LetsACallbackReadTheRowsAndMessagesThatItIsGiven) {
     HotUpdateRegister::Register(domain);
     using Music = Config::CfgGameMusic::MusicData;
-    const auto compare = Run("return Domain:Convert('Comparison<MusicData>', function(a, b) return a.priority - b.priority end)")
-                             .As<Delegate<int32_t(std::shared_ptr<Music>, std::shared_ptr<Music>)>>();
+    const auto compare =
+        Run("return Domain:Convert('Comparison<MusicData>', function(a, b) return a.priority - b.priority end)")
+            .As<Delegate<int32_t(std::shared_ptr<Music>, std::shared_ptr<Music>)>>();
     EXPECT_EQ(compare(std::make_shared<Music>(Music{.priority = 7}), std::make_shared<Music>(Music{.priority = 2})), 5);
 
     using Failed = ResourceEventMessageDefine::WebFileDownloadFailed;

@@ -37,9 +37,31 @@ void DescribeRows() {
     using Decoration = Config::CfgPersonalDec::DecorationTable;
     using Music = Config::CfgGameMusic::MusicData;
     using Tag = Config::CfgAssetUpdateTag::Table;
-    Describe<Decoration>("DecorationTable").State("DecorationId", &Decoration::DecorationId).State("DecorationType", &Decoration::DecorationType).State("SortId", &Decoration::SortId).State("Show", &Decoration::Show).State("ShowType", &Decoration::ShowType).State("BundleName", &Decoration::BundleName).State("NameIcon", &Decoration::NameIcon).State("MethodList", &Decoration::MethodList).State("ItemId", &Decoration::ItemId).State("Time", &Decoration::Time).State("SuitList", &Decoration::SuitList).State("Price", &Decoration::Price);
+    Describe<Decoration>("DecorationTable")
+        .State("DecorationId", &Decoration::DecorationId)
+        .State("DecorationType", &Decoration::DecorationType)
+        .State("SortId", &Decoration::SortId)
+        .State("Show", &Decoration::Show)
+        .State("ShowType", &Decoration::ShowType)
+        .State("BundleName", &Decoration::BundleName)
+        .State("NameIcon", &Decoration::NameIcon)
+        .State("MethodList", &Decoration::MethodList)
+        .State("ItemId", &Decoration::ItemId)
+        .State("Time", &Decoration::Time)
+        .State("SuitList", &Decoration::SuitList)
+        .State("Price", &Decoration::Price);
     Describe<Music>("MusicData").State("priority", &Music::priority).State("musicName", &Music::musicName);
-    Describe<Tag>("AssetUpdateTag").State("FunctionTag", &Tag::FunctionTag).State("FunctionName", &Tag::FunctionName).State("DownloadMethod", &Tag::DownloadMethod).State("WeaponUnlock", &Tag::WeaponUnlock).State("DownloadPriorityA", &Tag::DownloadPriorityA).State("DownloadPriorityB", &Tag::DownloadPriorityB).State("SubAssetNameA", &Tag::SubAssetNameA).State("SubAssetNameB", &Tag::SubAssetNameB).State("SubAssetPriorityA", &Tag::SubAssetPriorityA).State("SubAssetPriorityB", &Tag::SubAssetPriorityB);
+    Describe<Tag>("AssetUpdateTag")
+        .State("FunctionTag", &Tag::FunctionTag)
+        .State("FunctionName", &Tag::FunctionName)
+        .State("DownloadMethod", &Tag::DownloadMethod)
+        .State("WeaponUnlock", &Tag::WeaponUnlock)
+        .State("DownloadPriorityA", &Tag::DownloadPriorityA)
+        .State("DownloadPriorityB", &Tag::DownloadPriorityB)
+        .State("SubAssetNameA", &Tag::SubAssetNameA)
+        .State("SubAssetNameB", &Tag::SubAssetNameB)
+        .State("SubAssetPriorityA", &Tag::SubAssetPriorityA)
+        .State("SubAssetPriorityB", &Tag::SubAssetPriorityB);
 }
 
 template <class Fields>
@@ -52,8 +74,14 @@ void DescribeBootMessages() {
     using namespace ResourceEventMessageDefine;
     Describe<EventMessage>("EventMessage");
     DescribeMessage<StatesChange>("StatesChange").State("CurrentStates", &StatesChange::CurrentStates);
-    DescribeMessage<FoundUpdateFiles>("FoundUpdateFiles").State("TotalCount", &FoundUpdateFiles::TotalCount).State("TotalSizeBytes", &FoundUpdateFiles::TotalSizeBytes);
-    DescribeMessage<DownloadProgress>("DownloadProgress").State("TotalDownloadCount", &DownloadProgress::TotalDownloadCount).State("CurrentDownloadCount", &DownloadProgress::CurrentDownloadCount).State("TotalDownloadSizeBytes", &DownloadProgress::TotalDownloadSizeBytes).State("CurrentDownloadSizeBytes", &DownloadProgress::CurrentDownloadSizeBytes);
+    DescribeMessage<FoundUpdateFiles>("FoundUpdateFiles")
+        .State("TotalCount", &FoundUpdateFiles::TotalCount)
+        .State("TotalSizeBytes", &FoundUpdateFiles::TotalSizeBytes);
+    DescribeMessage<DownloadProgress>("DownloadProgress")
+        .State("TotalDownloadCount", &DownloadProgress::TotalDownloadCount)
+        .State("CurrentDownloadCount", &DownloadProgress::CurrentDownloadCount)
+        .State("TotalDownloadSizeBytes", &DownloadProgress::TotalDownloadSizeBytes)
+        .State("CurrentDownloadSizeBytes", &DownloadProgress::CurrentDownloadSizeBytes);
     DescribeMessage<ClearCacheProgress>("ClearCacheProgress").State("Progress", &ClearCacheProgress::Progress);
     DescribeMessage<ResourceInitFailed>("ResourceInitFailed");
     DescribeMessage<ManifestUpdateFailed>("ManifestUpdateFailed");
