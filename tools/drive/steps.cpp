@@ -27,7 +27,7 @@ using Action = TouchInput::Action;
 
 /// How many seconds a step waits when it names no limit.
 constexpr float kPatience = 20;
-/// Buttons drop a click that follows another too closely, so a tap by name leaves this many seconds after the last.
+/// Buttons drop a click that follows another too closely, so a tap leaves this many seconds after the last.
 constexpr double kTapGap = 0.25;
 constexpr int kFinger = 0;
 constexpr int kDragFrames = 12;
@@ -96,12 +96,12 @@ void Send(Driver& driver, InputEvent event) {
 
 void Tap(Driver& driver, std::string_view text) {
     static double readyAt = 0;
+    driver.RunUntil([] { return Clock::RealTime() >= readyAt; }, kTapGap);
     Vec2 point;
     if (const auto numbers = TryNumbers(text, 2); !numbers.empty()) {
         point = {numbers[0], numbers[1]};
     } else {
         const std::string name = Unquoted(text);
-        driver.RunUntil([] { return Clock::RealTime() >= readyAt; }, kTapGap);
         Wait(driver, '"' + name + '"');
         point = PlaceOnScreen(FindActive(name).front());
     }
