@@ -1,15 +1,8 @@
 #include "presentation/render/effect_tools.h"
 
-#include "platform/packages/resources.h"
-
 using namespace Platform;
 
 namespace Halmora {
-
-Ref<Shader> FindShader(std::string_view name) {
-    const Ref<Shader> loaded = Shader::Find(name);
-    return loaded ? loaded : Resources::Load<Shader>("Shaders/" + std::string(name));
-}
 
 Ref<Material> MaterialFrom(const Ref<Shader>& shader) {
     return shader && shader->IsSupported() ? Make<Material>(shader) : nullptr;

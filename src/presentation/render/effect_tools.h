@@ -1,13 +1,11 @@
 #pragma once
 
-#include <string_view>
-
+#include "platform/packages/find_shader.h"
 #include "presentation/render/vocabulary.h"
 
 namespace Halmora {
 
-/// The loaded shader of that name, or else the one that ships as the resource "Shaders/NAME". Empty without either.
-Ref<Shader> FindShader(std::string_view name);
+using Platform::FindShader;
 
 /// Empty without a shader, or with one that the device cannot run.
 Ref<Material> MaterialFrom(const Ref<Shader>& shader);

@@ -77,6 +77,13 @@ TEST_F(FishNodes, StartTheirNextLifeUntouchedByTheLast) {
     }
 }
 
+TEST_F(FishNodes, StayDeadWhenAListenerEndsThemAsTheyEnter) {
+    EventCenter::Listen("INNER_FISH_IN_SCREEN", [this](Args) {
+        table.fishRoot->GetComponentInChildren<FishNode>()->Die(DieReason::CATCH, 1, {}, 0, 0);
+    });
+    EXPECT_FALSE(Pooled(1100, 7)->CanBeHit());
+}
+
 TEST_F(FishNodes, OfListedKindsGetTheirViewsBack) {
     for (const auto& [kind, isReset] : {std::pair{1302, true}, {1500, false}}) {
         SCOPED_TRACE(kind);

@@ -3,9 +3,8 @@
 #include "fishing/table/actions/action_manager.h"
 #include "fishing/table/space/position.h"
 #include "platform/core/lasting.h"
-#include "platform/packages/resources.h"
+#include "platform/packages/find_shader.h"
 #include "platform/render/material.h"
-#include "platform/render/shader.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/rich_label.h"
 
@@ -15,13 +14,11 @@ using namespace Platform;
 
 namespace {
 
-/// A shader of that name which the content has loaded goes before the built-in one. Empty when there is neither.
+/// Empty while the content has no such shader.
 const Ref<Material>& GrayMaterial() {
     static Lasting<Ref<Material>> grayMat;
     if (!*grayMat) {
-        Ref<Shader> shader = Shader::Find("UI/Gray");
-        if (!shader) shader = Resources::Load<Shader>("Shaders/Gray");
-        if (shader) *grayMat = Make<Material>(shader);
+        if (const Ref<Shader> shader = FindShader("UI/Gray")) *grayMat = Make<Material>(shader);
     }
     return *grayMat;
 }

@@ -5,7 +5,7 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/particles/particle_system.h"
 #include "platform/core/clock.h"
-#include "platform/render/shader.h"
+#include "platform/packages/find_shader.h"
 #include "platform/ui/image.h"
 
 namespace Fish {
@@ -41,7 +41,7 @@ void Delay::OnStart() {
 
 void ImageGlow::OnStart() {
     constexpr char kShader[] = "UI/Effect/LightBurst";
-    const Ref<Shader> shader = Shader::Find(kShader);
+    const Ref<Shader> shader = FindShader(kShader);
     Require(shader, kShader);
     material = Make<Material>(shader);
     material->SetTexture("_GlowTex", glowImage);

@@ -44,7 +44,7 @@ public:
     float delayTime = 1;
 };
 
-/// Sweeps a glint across the image beside it, again and again. The shader "UI/Effect/LightBurst" must be loaded.
+/// Sweeps a glint across the image beside it, again and again.
 class ImageGlow : public Component {
 public:
     void OnStart() override;

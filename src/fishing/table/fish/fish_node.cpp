@@ -24,7 +24,8 @@ void FishNode::Init(std::shared_ptr<FishWave> newWave, int32_t resId, int32_t id
     wave = std::move(newWave);
     handle = std::move(spawnHandle);
 
-    // A listener that hears of the fish coming into view may destroy it.
+    // A listener that hears of the fish coming into view may end its life, or destroy it.
+    isAlive = true;
     const Ref<FishNode> keptAlive = this;
     if (controller) controller->Init(resId, id, pathId, enterTime, frozenTime, isSingleMode);
     if (IsDestroyed()) return;
@@ -37,7 +38,6 @@ void FishNode::Init(std::shared_ptr<FishWave> newWave, int32_t resId, int32_t id
             initInfo = CaptureView();
         }
     }
-    isAlive = true;
 }
 
 FishNode::InitInfo FishNode::CaptureView() const {

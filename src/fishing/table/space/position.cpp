@@ -30,6 +30,9 @@ constexpr float kShotLength = 4'000'000;
 
 bool IsTableTurned() { return Game::seatId != 1 && (View::IsPortrait() || Game::seatId != 2); }
 
+/// Unlike the above, it leaves the point alone while there is no own seat yet.
+Vec2 TurnedAtFarSeat(Vec2 point) { return Game::seatId > 0 && IsTableTurned() ? -point : point; }
+
 Position::Corners CornersOf(Vec2 min, Vec2 max) { return {min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)}; }
 
 Vec2 ExitPoint(Vec2 pt, Vec2 dir, Vec2 min, Vec2 max, const Position::Corners& corners) {
@@ -161,9 +164,11 @@ int Position::GetRelativeSeat(int seatId) {
 
 Vec2 Position::ConvertPtUI(Vec2 ptUI) { return IsTableTurned() ? -ptUI : ptUI; }
 
-Vec2 Position::Value2PercentUI(Vec2 ptUI) { return ConvertPtUI(ptUI) * Vec2(uiWidthReciprocal, uiHeightReciprocal); }
+Vec2 Position::Value2PercentUI(Vec2 ptUI) {
+    return TurnedAtFarSeat(ptUI) * Vec2(uiWidthReciprocal, uiHeightReciprocal);
+}
 
-Vec2 Position::Percent2ValueUI(float x, float y) { return ConvertPtUI({x * uiWidth, y * uiHeight}); }
+Vec2 Position::Percent2ValueUI(float x, float y) { return TurnedAtFarSeat({x * uiWidth, y * uiHeight}); }
 
 Vec2 Position::Value2PercentUIPortraitBullet(Vec2 ptUI) {
     const Vec2 fraction(ptUI.x * uiWidthReciprocal,

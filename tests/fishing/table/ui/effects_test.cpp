@@ -8,7 +8,6 @@
 #include "kit_test.h"
 #include "platform/animation/particles/particle_system.h"
 #include "platform/core/class.h"
-#include "platform/render/shader.h"
 
 namespace {
 
@@ -128,7 +127,6 @@ TEST_F(Effects, ADelayedEffectWaitsEachTimeAndNeverStartsOnceDisabled) {
 }
 
 TEST_F(Effects, AGlintSweepsRestsAndSweepsAgain) {
-    const auto shader = Make<Shader>("@shader UI/Effect/LightBurst\n@fragment\nvoid main() {}\n");
     const Node icon = Add("icon", {0, 0, 100, 100});
     icon->AddComponent<ImageGlow>();
     for (const float offset : {0.f, -0.5f, -0.5f, -0.5f, 0.f}) {
