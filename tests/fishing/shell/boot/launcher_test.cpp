@@ -33,9 +33,10 @@ protected:
         return states;
     }
 
-    size_t BundlesAsked() const {
-        return std::ranges::count_if(server.Requests(),
-                                     [](const auto& request) { return request.path.ends_with(".bundle"); });
+    size_t BundlesAsked(std::string_view package = "") const {
+        return std::ranges::count_if(server.Requests(), [&](const auto& request) {
+            return Contains(request.path, package) && request.path.ends_with(".bundle");
+        });
     }
 
     /// Leaves the flow waiting for the server, with its window listening.
@@ -71,7 +72,9 @@ TEST_F(Launcher, UpdatesBothPackagesAndStartsTheRulesAgainAfterATearDownAndARelo
                                "DownloadWebFiles", "ClearUnusedFiles", "StartGame"}));
     EXPECT_GE(finishedBars, 2);
     EXPECT_EQ(Global::currentScene(), "login");
-    const size_t bundles = BundlesAsked();
+    // Of the fish package, the login scene is still fetching what the table needs.
+    const size_t bundles = BundlesAsked("BasePackage");
+    EXPECT_GT(bundles, 0);
 
     TearDownGame();
     EXPECT_FALSE(Scene::Find("GameLauncher") || Scene::Find("Global") || FsmManager::Instance());
@@ -84,7 +87,7 @@ TEST_F(Launcher, UpdatesBothPackagesAndStartsTheRulesAgainAfterATearDownAndARelo
     EXPECT_EQ(TextOf("bootInfo/tips"), "正在初始化资源…");
     ASSERT_TRUE(ReachesLogin());
 
-    EXPECT_EQ(BundlesAsked(), bundles);
+    EXPECT_EQ(BundlesAsked("BasePackage"), bundles);
     EXPECT_EQ(std::ranges::count(States(), "DownloadWebFiles"), 1);
     EXPECT_EQ(std::ranges::count(States(), "StartGame"), 3);
     EXPECT_EQ(logged.Errors(), Texts{});
