@@ -1,8 +1,14 @@
 #include "fishing/config/loader.h"
 
+#include <locale>
+
 #include <gmock/gmock.h>
 
 #include "fishing/config/columns.h"
+#include "fishing/config/ondemand/boss_gifts.h"
+#include "fishing/config/ondemand/bosses.h"
+#include "fishing/config/ondemand/skins.h"
+#include "fishing/config/profile.h"
 #include "support/config_files.h"
 #include "support/logged.h"
 
@@ -47,6 +53,26 @@ TEST(Cells, ConvertWholeTokensInOneNumberFormat) {
     for (const char* text : {"", "1.5", "1,000", "12x", "5000000000"})
         EXPECT_THROW(Cell(text).As<int32_t>(), FormatError) << text;
     for (const char* text : {"", ",5", "1.5,0", "x"}) EXPECT_THROW(Cell(text).As<float>(), FormatError) << text;
+}
+
+/// The number format of a device set to a language that writes 1.234,5.
+struct CommaDecimal : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(Cells, ReadShippedNumbersAlikeOnEveryDevice) {
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+    ConfigFiles files;
+    files.SetTable("ct_emoji", "id skeleton_name dir_name play_time\n1 s d 1.5");
+    Config::Init();
+    EXPECT_EQ(Config::GetEmoji(1)->playTime, 1.5f);
+    EXPECT_EQ(Config::CfgSkin::ParseStrToVec3("1.5,-2,0.25"), Vec3(1.5f, -2, 0.25f));
+    EXPECT_EQ(Config::CfgLegendTask::ConvertToFloat("2.5", 0), 2.5f);
+    EXPECT_THAT(Config::CfgZhanShenGift2::StringToFloatList("1.5/-20", '/'), ElementsAre(1.5f, -20));
+    EXPECT_EQ(Cell("1,5").As<float>(), 15.0f);
+    std::locale::global(before);
 }
 
 TEST(Cells, ListsFollowTheirRule) {
