@@ -140,3 +140,44 @@ TEST(Loads, FollowTheirPoliciesAndSayWhereTheyFail) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Entry {
+    int32_t group = 0;
+    int32_t n = 0;
+};
+
+std::string ShowEach(const auto& map) {
+    std::string shown;
+    for (const auto& [key, value] : map) shown += fmt::format("{}={};", key, Show(value));
+    return shown;
+}
+
+TEST(Loads, ShareEachRecordAmongItsListsMapsAndGroups) {
+    ConfigFiles files;
+    files.SetTable("ct_t", "id g n\n7 1 10\n8 2 20\n9 1 30\n8 2 21");
+    Fish::RowList<Entry> list, large;
+    Fish::RowMap<int32_t, Entry> byId;
+    Fish::RowGroups<int32_t, Entry> byGroup;
+    OrderedMap<int32_t, std::shared_ptr<std::vector<int32_t>>> numbersByGroup;
+    Fish::IdMap firstOfGroup;
+    const auto sinks = All(List(list), Map(byId), Groups(byGroup, "g"), Groups(numbersByGroup, "g", &Entry::n),
+                           Map(firstOfGroup, "g", Duplicate::FirstWins, &Entry::n),
+                           Where([](const Entry& entry) { return entry.n > 15; }, List(large)));
+
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        Load("ct_t", sinks, [](const Row& row) { return Entry{.group = row["g"], .n = row["n"]}; });
+        EXPECT_EQ(Show(list), "[{1,10},{2,21},{1,30}]");
+        EXPECT_EQ(ShowEach(byId), "7={1,10};8={2,21};9={1,30};");
+        EXPECT_EQ(ShowEach(byGroup), "1=[{1,10},{1,30}];2=[{2,21}];");
+        EXPECT_EQ(ShowEach(numbersByGroup), "1=[10,30];2=[21];");
+        EXPECT_EQ(ShowEach(firstOfGroup), "1=10;2=21;");
+        EXPECT_EQ(Show(large), "[{2,21},{1,30}]");
+    }
+    EXPECT_EQ(byId.at(9), list.back());
+    EXPECT_EQ(byGroup.at(1)->back(), large.back());
+}
+
+}  // namespace
