@@ -37,7 +37,7 @@ void TimeStarts(benchmark::State& state, const std::string& command) {
 void StartApp(benchmark::State& state) {
     const Testing::TempDir folder;
     const DevServer::Server server({.state = folder / "server"});
-    Files::WriteText(folder / "steps", "wait LoginView\nlua 'ready'\n");
+    Files::WriteText(folder / "steps", "wait LoginView\nlua return 'ready'\n");
     TimeStarts(
         state,
         fmt::format("XDG_CONFIG_HOME='{0}' '{1}' --unthrottled --config '{0}/server/config.json' --data '{0}/data' "
