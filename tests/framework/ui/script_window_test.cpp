@@ -5,6 +5,7 @@
 #include "framework/ui/bridge_ui_base.h"
 #include "framework/ui/lua_ui_base.h"
 #include "platform/script/lua_state.h"
+#include "platform/ui/canvas.h"
 #include "window_test.h"
 
 using namespace Platform;
@@ -62,11 +63,15 @@ TEST_F(ScriptWindows, ATableHearsOfItsWindowsLife) {
     Told("UIManager.OpenUIAsyn('Shop', function(window) Tell('opened', window.UIName) end, {tab = 2})");
     FinishLoads();
     EXPECT_EQ(Told(), "OnCreate:title OnActivate SetParam:2 opened:Shop OnStart ");
+    const Window shop = UIManager::GetLastUI(UIType::PopUpUI);
+    ASSERT_TRUE(shop && shop->UIName() == "Shop");
+    EXPECT_EQ(shop->Node()->GetComponent<Canvas>()->SortingOrder(), 2000);
     EXPECT_EQ(Told("Notification.Trigger('news', {1, 2}) Notification.Trigger('news', 3, 4)"), "news:1:2 news:3:4 ");
 
     Told("ticks = 0");
     RunFrames(3);
     EXPECT_EQ(Told("UIManager.CloseUI(shop)"), "OnDeactivate ");
+    EXPECT_TRUE(UIManager::GetHideUI("Shop") == shop && !UIManager::GetLastUI(UIType::PopUpUI));
     RunFrames(3);
     EXPECT_EQ(Told("Tell(ticks) UIManager.DestroyUI('Shop')"), "3 ");
     RunFrames();
@@ -83,9 +88,10 @@ TEST_F(ScriptWindows, FunctionsHearOfWindowsAndRecyclableOnesOutliveTheirParent)
                 testing::UnorderedElementsAre(HasSubstr("List is registered twice"), HasSubstr("Short")));
 
     const Window list = Open("List");
-    UIManager::OpenUIToParent("Row", list->Node(), {}, 7);
+    UIManager::OpenUIToParent(
+        "Row", list->Node(), [this](const Window&) { lua->GetFunction("Tell")->Call({"opened"}); }, 7);
     FinishLoads();
-    EXPECT_EQ(Told(), "create:row activate:row param:row7 start:row ");
+    EXPECT_EQ(Told(), "create:row activate:row param:row7 opened start:row ");
 
     list->DestroyUI();
     RunFrames();
