@@ -14,6 +14,7 @@ using namespace Halmora;
 using namespace Platform;
 
 constexpr int32_t kSeed = 0x1A2B;
+/// What the session's receive buffer holds.
 constexpr size_t kReadSize = 0x8000;
 
 /// Hall messages whose sizes are spread evenly on a logarithmic scale.
@@ -35,12 +36,12 @@ struct Traffic {
     Bytes stream;
 };
 
-void Receive(benchmark::State& state, const Traffic& traffic) {
+void Receive(benchmark::State& state, const Traffic& traffic, size_t readSize) {
     DataHolder holder(kSeed);
     const ByteSpan stream = traffic.stream;
     for (auto _ : state) {
-        for (size_t at = 0; at < stream.size(); at += kReadSize) {
-            holder.PushData(stream.subspan(at, std::min(kReadSize, stream.size() - at)));
+        for (size_t at = 0; at < stream.size(); at += readSize) {
+            holder.PushData(stream.subspan(at, std::min(readSize, stream.size() - at)));
             while (const auto frame = holder.TakeFrame()) benchmark::DoNotOptimize(frame->payload.value().data());
         }
     }
@@ -64,17 +65,18 @@ void InflateOnly(benchmark::State& state, const Traffic& traffic) {
     inflateEnd(&stream);
 }
 
-Bench::Ratio Receiving(std::string name, int count, double smallest, double largest) {
+Bench::Ratio Receiving(std::string name, int count, double smallest, double largest, size_t readSize) {
     return {std::move(name), 1.5,
             [=](benchmark::State& state) {
-                Receive(state, {count, smallest, largest});
+                Receive(state, {count, smallest, largest}, readSize);
             },
             [=](benchmark::State& state) {
                 InflateOnly(state, {count, smallest, largest});
             }};
 }
 
-const Bench::Ratio kMixed = Receiving("net.receive", 1000, 100, 10'000);
-const Bench::Ratio kSmall = Receiving("net.receive_small", 5000, 100, 100);
+const Bench::Ratio kMixed = Receiving("net.receive/mixed", 1000, 100, 10'000, kReadSize);
+// Every frame arrives in one read, so that a buffer that moved what is left after each frame would show.
+const Bench::Ratio kSmall = Receiving("net.receive/small", 5000, 100, 100, SIZE_MAX);
 
 }  // namespace

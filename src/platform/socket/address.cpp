@@ -3,7 +3,6 @@
 #include <array>
 #include <cerrno>
 #include <condition_variable>
-#include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -11,7 +10,6 @@
 
 #include <netdb.h>
 
-#include "platform/core/lasting.h"
 #include "platform/socket/system.h"
 
 namespace Platform {
@@ -35,49 +33,39 @@ Answer Ask(const std::string& host, int flags) {
     return answer;
 }
 
-/// The system's lookup cannot be interrupted, so it runs on a thread that the caller can walk away from. A later
-/// lookup joins the threads of abandoned ones.
-class Resolver {
-public:
-    Answer Resolve(const std::string& host, const std::stop_token& stop) {
-        std::unique_lock lock(mutex);
-        lookups.remove_if([](const Lookup& lookup) { return lookup.abandoned && lookup.answer; });
-        const auto lookup = lookups.emplace(lookups.end());
-        lookup->thread = std::jthread([this, lookup, host] {
-            Answer answer = Ask(host, 0);
-            const std::scoped_lock answering(mutex);
-            lookup->answer = std::move(answer);
-            answered.notify_all();
-        });
-
-        if (!answered.wait(lock, stop, [&] { return lookup->answer.has_value(); })) {
-            lookup->abandoned = true;
-            SocketSystem::Throw("resolve " + host, ECANCELED);
-        }
-        Answer answer = std::move(*lookup->answer);
-        lookups.erase(lookup);
-        return answer;
-    }
-
-private:
+/// The system's lookup cannot be interrupted, so it runs on a thread of its own. A caller that stops waiting leaves
+/// that thread to end by itself: it holds the only other share of the lookup, and touches nothing else.
+Answer Resolve(const std::string& host, const std::stop_token& stop) {
     struct Lookup {
+        std::mutex mutex;
+        std::condition_variable_any answered;
         std::optional<Answer> answer;
-        bool abandoned = false;
-        std::jthread thread;
     };
+    const auto lookup = std::make_shared<Lookup>();
+    std::thread asking([lookup, host] {
+        Answer answer = Ask(host, 0);
+        const std::scoped_lock lock(lookup->mutex);
+        lookup->answer = std::move(answer);
+        lookup->answered.notify_all();
+    });
 
-    std::mutex mutex;
-    std::condition_variable_any answered;
-    std::list<Lookup> lookups;
-};
+    std::unique_lock lock(lookup->mutex);
+    const bool isAnswered = lookup->answered.wait(lock, stop, [&] { return lookup->answer.has_value(); });
+    lock.unlock();
+    if (!isAnswered) {
+        asking.detach();
+        SocketSystem::Throw("resolve " + host, ECANCELED);
+    }
+    asking.join();
+    return std::move(*lookup->answer);
+}
 
 }  // namespace
 
 std::vector<IpAddress> ResolveHost(const std::string& host, std::stop_token stop) {
-    static Lasting<Resolver> resolver;
     if (stop.stop_requested()) SocketSystem::Throw("resolve " + host, ECANCELED);
     Answer answer = Ask(host, AI_NUMERICHOST);
-    if (answer.status != 0) answer = resolver->Resolve(host, stop);
+    if (answer.status != 0) answer = Resolve(host, stop);
     if (answer.addresses.empty()) {
         throw SocketError(fmt::format("Cannot resolve {}: {}", host, gai_strerror(answer.status)), EHOSTUNREACH);
     }

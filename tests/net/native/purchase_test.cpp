@@ -1,6 +1,8 @@
 #include "devserver/areas/payments.h"
+#include "framework/core/logging.h"
 #include "net/native/sdk_manager.h"
 #include "net/ports.h"
+#include "support/logged.h"
 #include "support/net_test.h"
 
 namespace {
@@ -10,6 +12,7 @@ using namespace Platform;
 using namespace Testing;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class Purchase : public NetTest {
 protected:
@@ -25,9 +28,14 @@ protected:
 
 TEST_F(Purchase, IsOrderedPaidAndDeliveredOnce) {
     const auto& messages = Hear("RawMsg");
+    const Logged logged;
+    VelKit::VAZizev::IsOutputConsole = true;
     sdk->Buy("6", "3", "diamond60", "60钻石", "prodId:diamond60|note:a b&c=");
     const auto hasNewBalance = testing::Matches(testing::Contains(HasSubstr(R"("diamond":"180")")));
     ASSERT_TRUE(RunUntil([&] { return !successes.empty() && hasNewBalance(messages); }));
+    // Neither what the signature covers nor the signed query is logged.
+    EXPECT_THAT(logged.Infos(),
+                testing::Each(testing::AllOf(Not(HasSubstr("chargeType")), Not(HasSubstr("note:a b")))));
 
     JsonObject pay = AsObject(Commands("pay").at(0));
     NativeWrapper::CallNativeFunction(pay);
