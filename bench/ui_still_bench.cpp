@@ -1,3 +1,6 @@
+#include <vector>
+
+#include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "harness.h"
@@ -33,6 +36,41 @@ struct StillScreen {
     Ref<Canvas> canvas;
 };
 
+/// What a hand-written renderer keeps of one finished draw: the driver's names, and the range of indices.
+struct FinishedDraw {
+    GLuint program = 0;
+    GLuint layout = 0;
+    GLenum unit = GL_TEXTURE0;
+    GLuint texture = 0;
+    GLint model = -1;
+    GLint viewProjection = -1;
+    GLsizei count = 0;
+    uintptr_t offset = 0;
+};
+
+/// Submits each draw once through the platform, and notes what it left bound.
+std::vector<FinishedDraw> Finish(const CanvasBatch& batch) {
+    std::vector<FinishedDraw> finished;
+    for (const Draw& draw : batch.Draws()) {
+        Gpu::Submit(std::span(&draw, 1), batch.ToWorld());
+        GLint program = 0, layout = 0, unit = 0, texture = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+        glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &layout);
+        glGetUniformiv(program, glGetUniformLocation(program, "_MainTex"), &unit);
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+        glActiveTexture(GL_TEXTURE0);
+        const auto& submeshes = draw.mesh->Data().submeshes;
+        uintptr_t offset = 0;
+        for (int i = 0; i < draw.submesh; ++i) offset += submeshes[i].size() * sizeof(uint32_t);
+        const auto count = static_cast<GLsizei>(submeshes[draw.submesh].size());
+        finished.push_back({static_cast<GLuint>(program), static_cast<GLuint>(layout), GL_TEXTURE0 + GLenum(unit),
+                            static_cast<GLuint>(texture), glGetUniformLocation(program, "uModel"),
+                            glGetUniformLocation(program, "uViewProjection"), count, offset});
+    }
+    return finished;
+}
+
 void SubmitCanvases(benchmark::State& state) {
     const StillScreen screen;
     DrawQueue queue;
@@ -43,10 +81,25 @@ void SubmitCanvases(benchmark::State& state) {
     }
 }
 
+/// The buffers as they are in the driver, drawn by hand with the same programs, textures, matrices and blending. It
+/// gives the same picture.
 void DrawFinishedBuffers(benchmark::State& state) {
     const StillScreen screen;
     const auto batch = screen.canvas->Batch();
-    for (auto _ : state) Gpu::Submit(batch->Draws(), batch->ToWorld());
+    const std::vector<FinishedDraw> draws = Finish(*batch);
+    const Mat4 model = glm::scale(Mat4(1), {1, 1, 0}) * batch->ToWorld();
+    const Mat4 viewProjection = Gpu::CurrentView().projection * Gpu::CurrentView().worldToCamera;
+    for (auto _ : state) {
+        for (const FinishedDraw& draw : draws) {
+            glUseProgram(draw.program);
+            glUniformMatrix4fv(draw.model, 1, false, &model[0][0]);
+            glUniformMatrix4fv(draw.viewProjection, 1, false, &viewProjection[0][0]);
+            glActiveTexture(draw.unit);
+            glBindTexture(GL_TEXTURE_2D, draw.texture);
+            glBindVertexArray(draw.layout);
+            glDrawElements(GL_TRIANGLES, draw.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(draw.offset));
+        }
+    }
 }
 
 const Bench::Ratio kRatio("ui.still", 2, SubmitCanvases, DrawFinishedBuffers);

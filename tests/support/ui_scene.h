@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/image.h"
@@ -24,10 +26,18 @@ Platform::Ref<T> AddAt(const Platform::Ref<Platform::SceneObject>& parent, Platf
     return object->GetOrAddComponent<T>();
 }
 
+/// The colour of the crowded screen's tiles, which their texture has everywhere.
+inline constexpr uint8_t kTileBytes[] = {0, 0, 153, 255};
+inline constexpr Platform::Color kTileColor = Platform::Color::FromBytes(0, 0, 153);
+
 /// Fills 1280 x 720 with 150 tiles, each an image from one texture under a caption.
 inline void AddCrowdedScreen(const Platform::Ref<Platform::SceneObject>& parent) {
     using namespace Platform;
-    const auto atlas = Make<PixelTexture>(256, 256);
+    Picture plain(256, 256);
+    for (int pixel = 0; pixel < 256 * 256; ++pixel) {
+        std::ranges::copy(kTileBytes, plain.At(pixel % 256, pixel / 256));
+    }
+    const auto atlas = Make<PixelTexture>(std::move(plain));
     for (int i = 0; i < 150; ++i) {
         const Vec2 cell(i % 15, i / 15);
         const auto image = AddAt<Image>(parent, {cell.x * 85, cell.y * 72, 80, 68});

@@ -1,5 +1,6 @@
 #include "platform/audio/audio_clip.h"
 
+#include "platform/core/log.h"
 #include "platform/scene/asset.h"
 #include "platform/storage/files.h"
 
@@ -19,9 +20,16 @@ void AudioClip::EndLife() {
     Object::EndLife();
 }
 
-static const AssetImporter kImporter(typeid(AudioClip), {".wav", ".ogg", ".mp3"},
-                                     [](const AssetFile& file) -> Ref<Object> {
-                                         return AudioClip::FromBytes(file.bytes, file.path);
-                                     });
+/// A broken sound asset is a tenth of a second of silence, so that whoever plays it goes on.
+static Ref<Object> ImportClip(const AssetFile& file) {
+    try {
+        return AudioClip::FromBytes(file.bytes, file.path);
+    } catch (const FormatError& error) {
+        Log::Error("The sound \"{}\" is broken: {}", file.path, error.what());
+        return Make<AudioClip>(Path(file.path).stem().string(), Waveform{.samples = std::vector<int16_t>(4410)});
+    }
+}
+
+static const AssetImporter kImporter(typeid(AudioClip), {".wav", ".ogg", ".mp3"}, &ImportClip);
 
 }  // namespace Platform

@@ -6,6 +6,7 @@
 #include "platform/scene/asset.h"
 #include "platform/scene/scene_object.h"
 #include "support/frames.h"
+#include "support/logged.h"
 #include "support/sound.h"
 #include "support/temp_dir.h"
 
@@ -83,6 +84,21 @@ TEST_F(AudioSources, PauseSeekMuteAndLoop) {
     EXPECT_GT(Level(Listen(), 400), 0.25);
     DestroyNow(source->Node());
     EXPECT_LT(Level(Listen(), 400), 1e-4);
+}
+
+TEST_F(AudioSources, ABrokenOneIsNamedAndPlaysSilenceToItsEnd) {
+    const Logged logged;
+    Mixers assets;
+    assets.files["Audio/gong.ogg"] = "OggS, but no more";
+    const auto clip = assets.LoadAsset("Audio/gong.ogg", Class::Of<AudioClip>()).As<AudioClip>();
+    EXPECT_THAT(logged.Errors(), ElementsAre(HasSubstr("Audio/gong.ogg")));
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Name(), "gong");
+
+    source->SetClip(clip);
+    source->Play();
+    EXPECT_LT(Level(Listen(), 440), 1e-4);
+    EXPECT_FALSE(source->IsPlaying());
 }
 
 TEST_F(AudioSources, PassEveryGroupOnTheirRoute) {

@@ -19,6 +19,7 @@ TEST_F(StillScreen, TakesFewDrawsAndRebuildsAndAllocatesNothing) {
     Shoot();
     Shoot();
     EXPECT_GT(CountPixels(kWhite, 0.3f), 150 * 30);
+    EXPECT_GT(CountPixels(kTileColor), 150 * 80 * 68 * 3 / 4) << "every image shows";
 
     const RenderStats before = RenderStats::Current();
     ASSERT_GT(std::exchange(allocations, 0), 0);
