@@ -4,6 +4,7 @@
 #include "fishing/shell/account/role_data.h"
 #include "fishing/shell/account/variants.h"
 #include "fishing/shell/global.h"
+#include "framework/core/logging.h"
 #include "net/native/native_wrapper.h"
 #include "platform/core/format.h"
 #include "platform/host/host.h"
@@ -222,6 +223,21 @@ TEST_F(FishingAccount, GivesUpOnAStalledProbeWithinSeconds) {
     server.Control("stall getUserInfo");
     sdk->checkNetwork([this](int code) { heard.push_back(ToText(code)); });
     EXPECT_EQ(Await(1), Texts{"-1"});
+}
+
+TEST_F(FishingAccount, OpensTheCancellationPageWithATokenThatTheLogLeavesOut) {
+    Global::Get().token = "secret-token";
+    VelKit::VAZizev::IsOutputConsole = true;
+    Host::OnUrlOpened() += [this](const std::string& url) { heard.push_back(url); };
+    Make<DuRavoIOSInterface>()->DeleteAccount();
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_TRUE(Contains(heard[0], "nvsdktoken=secret-token")) << heard[0];
+    for (const auto& lines : {logged.Infos(), logged.Warnings()}) {
+        for (const std::string& line : lines) EXPECT_FALSE(Contains(line, "secret-token")) << line;
+    }
+    EXPECT_TRUE(std::ranges::any_of(logged.Infos(), [&](const std::string& line) {
+        return Contains(line, "OpenURL") && Contains(line, heard[0].substr(0, heard[0].find('?')));
+    }));
 }
 
 TEST_F(FishingAccount, LetsOnlyThreeCommandsReachTheHost) {

@@ -42,6 +42,7 @@ TEST_F(FishingBus, FinishesADeliveryThatAListenerTearsDown) {
 }
 
 TEST_F(FishingBus, RaisesWithoutAllocating) {
+    SKIP_UNLESS_ALLOCATIONS_ARE_COUNTED();
     constexpr char kName[] = "a name that is too long to be held inside a string";
     size_t count = 0;
     for (int i = 0; i < 4; ++i) EventCenter::Listen(kName, [&](Args args) { count += args.size(); });

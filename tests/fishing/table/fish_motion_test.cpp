@@ -160,6 +160,7 @@ TEST_F(FishMotion, SurvivesAListenerThatDestroysTheFish) {
 }
 
 TEST_F(FishMotion, AllocatesNothingInASteadyFrame) {
+    SKIP_UNLESS_ALLOCATIONS_ARE_COUNTED();
     const auto fish = Swimming(5);
     const auto sway = GAction::Spawn({GAction::MoveBy(0.1f, {0, 0.01f}), GAction::RotateBy(0.2f, 1)});
     GActionManager::Run(fish->fishView->Node(), GAction::RepeatForever(GAction::Repeat(sway, 2)));

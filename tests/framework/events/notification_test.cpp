@@ -72,6 +72,7 @@ TEST_F(Bus, AChangeDuringARaiseAffectsOnlyLaterRaises) {
 }
 
 TEST_F(Bus, RaisesWithoutAllocating) {
+    SKIP_UNLESS_ALLOCATIONS_ARE_COUNTED();
     constexpr char kName[] = "a name that is too long to be held inside a string";
     size_t heard = 0;
     for (int i = 0; i < 4; ++i) Notification::Listen(kName, [&](Args args) { heard += args.size(); });

@@ -14,6 +14,7 @@ struct StillScreen : PixelTest {
 };
 
 TEST_F(StillScreen, TakesFewDrawsAndRebuildsAndAllocatesNothing) {
+    SKIP_UNLESS_ALLOCATIONS_ARE_COUNTED();
     AddPixelCamera();
     AddCrowdedScreen(AddRootCanvas()->Node());
     Shoot();
