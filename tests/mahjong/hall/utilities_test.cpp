@@ -103,6 +103,25 @@ TEST_F(Utilities, RemotePicturesComeOnlyFromTheWebAndOnlyForTheCurrentAddress) {
     EXPECT_NO_THROW(downloads[1](Make<PixelTexture>(10, 10), ""));
 }
 
+TEST_F(Utilities, HeadsChangeANodeOnlyWhenItRemainsAndThereIsSomethingToShow) {
+    const auto head = SceneObject::Create(), gone = SceneObject::Create();
+    SceneObject::Create("HeadIcon7", head);
+    MJUtils::Instance()->SetHeadIcon("", head, 0);
+    RunFrames();
+    ASSERT_EQ(head->ChildCount(), 1);
+
+    MJUtils::Instance()->SetHeadFream(7, gone, 1);
+    DestroyNow(gone);
+    MJUtils::Instance()->SetHeadFream(7, head, 0.5f);
+    ASSERT_TRUE(RunUntil([&] { return head->ChildCount() == 1 && head->Children()[0]->Name() != "HeadIcon7"; }));
+    RunFrames();
+    EXPECT_EQ(head->Children()[0]->LocalScale(), Vec3(0.5f));
+    EXPECT_EQ(logged.Errors(), Texts{});
+
+    VelKit::UIManager::DestroyUI(std::string("WearHeadFramBase"));
+    EXPECT_FALSE(VelKit::UIManager::IsExitUI("WearHeadFramBase"));
+}
+
 TEST_F(Utilities, ConfigurationsLoadOnUseAndFallBackToTheirDefaultEntry) {
     const auto configs = MJConfigManager::Instance();
     EXPECT_EQ(configs->GetTableConfig(1001)->name, "翡翠牌桌");

@@ -61,7 +61,7 @@ void MJUtils::SetAsynImage(Node object, Text url, URLImageSizeType sizeType, flo
 }
 
 void MJUtils::SetHeadIcon(Text url, Node node, int32_t itemId) {
-    if (!node) return;
+    if (!node || (url.empty() && itemId == 0)) return;
     RemoveAllChild(node, kHeadIcon);
     if (!IsAnimatedHead(itemId)) return SetAsynImage(node, url);
 
