@@ -189,14 +189,16 @@ private:
     int instanceId;
     mutable uint32_t worldVersion = 0;
 
+    // Next to the flags, so that moving an object touches as few cache lines as it can.
+    Vec3 localPosition;
+    Quat localRotation;
+    Vec3 localScale{1};
+
     SceneObject* parent = nullptr;
     std::vector<Ref<SceneObject>> children;
     boost::container::small_vector<Ref<Component>, 3> components;
     mutable SceneObject* twin = nullptr;  ///< Its copy, while it is being cloned.
 
-    Vec3 localPosition;
-    Quat localRotation;
-    Vec3 localScale{1};
     mutable Vec3 localAngles;
     mutable Mat4 localToWorld;
 

@@ -1,5 +1,8 @@
 #include "platform/tween/ease.h"
 
+#include <array>
+#include <utility>
+
 #include "platform/core/math.h"
 
 namespace Platform {
@@ -34,34 +37,60 @@ float Elastic(Form form, float t, float amplitude, float period) {
     return t < 0.5f ? half : 1 - half;
 }
 
-float In(Family family, float t, float overshoot) {
-    switch (family) {
-        case Family::Sine: return 1 - std::cos(t * kPi / 2);
-        case Family::Cubic: return t * t * t;
-        case Family::Quart: return t * t * t * t;
-        case Family::Quint: return t * t * t * t * t;
-        case Family::Expo: return t == 0 ? 0 : std::exp2(10 * (t - 1));
-        case Family::Circ: return 1 - std::sqrt(std::max(1 - t * t, 0.f));
-        case Family::Back: return t * t * ((overshoot + 1) * t - overshoot);
-        case Family::Bounce: return 1 - BounceOut(1 - t);
-        default: return t * t;
+template <Family family>
+float In(float t, float overshoot) {
+    if constexpr (family == Family::Sine) {
+        return 1 - std::cos(t * kPi / 2);
+    } else if constexpr (family == Family::Cubic) {
+        return t * t * t;
+    } else if constexpr (family == Family::Quart) {
+        return t * t * t * t;
+    } else if constexpr (family == Family::Quint) {
+        return t * t * t * t * t;
+    } else if constexpr (family == Family::Expo) {
+        return t == 0 ? 0 : std::exp2(10 * (t - 1));
+    } else if constexpr (family == Family::Circ) {
+        return 1 - std::sqrt(std::max(1 - t * t, 0.f));
+    } else if constexpr (family == Family::Back) {
+        return t * t * ((overshoot + 1) * t - overshoot);
+    } else if constexpr (family == Family::Bounce) {
+        return 1 - BounceOut(1 - t);
+    } else {
+        return t * t;
     }
 }
+
+template <int index>
+float Curve(float t, float overshoot, float period) {
+    if constexpr (index == 0) {
+        return t;
+    } else {
+        constexpr auto family = static_cast<Family>((index - 1) / 3);
+        constexpr auto form = static_cast<Form>((index - 1) % 3);
+        if constexpr (family == Family::Elastic) {
+            return Elastic(form, t, overshoot, period);
+        } else if constexpr (form == Form::In) {
+            return In<family>(t, overshoot);
+        } else if constexpr (form == Form::Out) {
+            return 1 - In<family>(1 - t, overshoot);
+        } else {
+            // Each half is squeezed to half the height, so it must overshoot more to look the same.
+            overshoot *= 1.525f;
+            return t < 0.5f ? In<family>(2 * t, overshoot) / 2 : 1 - In<family>(2 - 2 * t, overshoot) / 2;
+        }
+    }
+}
+
+/// One function for each curve, called through this table. Tweens of many curves run side by side, and each curve's
+/// own branches then stay predictable.
+constexpr auto kCurves = []<int... index>(std::integer_sequence<int, index...>) { return std::array{&Curve<index>...}; }
+(std::make_integer_sequence<int, static_cast<int>(Ease::BounceInOut) + 1>());
 
 }  // namespace
 
 float Eased(Ease ease, float t, float overshoot, float period) {
-    if (ease == Ease::Linear) return t;
-    if (ease < Ease::Linear || ease > Ease::BounceInOut) ease = Ease::QuadOut;
-    const auto family = static_cast<Family>((static_cast<int>(ease) - 1) / 3);
-    const auto form = static_cast<Form>((static_cast<int>(ease) - 1) % 3);
-
-    if (family == Family::Elastic) return Elastic(form, t, overshoot, period);
-    if (form == Form::In) return In(family, t, overshoot);
-    if (form == Form::Out) return 1 - In(family, 1 - t, overshoot);
-    // Each half is squeezed to half the height, so it must overshoot more to look the same.
-    overshoot *= 1.525f;
-    return t < 0.5f ? In(family, 2 * t, overshoot) / 2 : 1 - In(family, 2 - 2 * t, overshoot) / 2;
+    const auto index = static_cast<size_t>(ease);
+    return kCurves[index < kCurves.size() ? index : static_cast<size_t>(Ease::QuadOut)](t, overshoot, period);
 }
 
 }  // namespace Platform

@@ -87,8 +87,9 @@ void GActionManager::StartWaiting() {
 
 // Whatever an action does, the lists keep their shape until the walk is over: an ended action leaves an empty slot.
 void GActionManager::StepRunning(float dt) {
-    for (Map::value_type* entry : order) {
-        auto& [target, list] = *entry;
+    for (size_t index = 0; index < order.size(); ++index) {
+        FetchAhead(index);
+        auto& [target, list] = *order[index];
         for (GAction::Handle& action : list) {
             if (isCleared) return;
             if (target && StepOnce(*action, dt)) continue;
@@ -96,6 +97,23 @@ void GActionManager::StepRunning(float dt) {
             hasEnded = true;
         }
     }
+}
+
+// A step waits mostly on memory: the entry, its target and its first action lie apart. Asking for the entry eight
+// places ahead, and for what it points to four places ahead, lets those loads overlap with the steps before them.
+// The target's flags and placement lie in its first two cache lines, the action's fields in its first two.
+void GActionManager::FetchAhead(size_t index) const {
+    constexpr size_t kAhead = 4;
+    if (index + 2 * kAhead < order.size()) __builtin_prefetch(order[index + 2 * kAhead]);
+    if (index + kAhead >= order.size()) return;
+    const auto& [target, list] = *order[index + kAhead];
+    const auto* object = reinterpret_cast<const char*>(target.Get());
+    __builtin_prefetch(object);
+    __builtin_prefetch(object + 64);
+    if (list.empty() || list.front().IsEmpty()) return;
+    const auto* action = reinterpret_cast<const char*>(list.front().Get());
+    __builtin_prefetch(action);
+    __builtin_prefetch(action + 64);
 }
 
 void GActionManager::DropEnded() {

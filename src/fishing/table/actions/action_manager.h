@@ -33,6 +33,7 @@ private:
     void _Run(const GAction::Target& target, const GAction::Handle& act);
     void StartWaiting();
     void StepRunning(float dt);
+    void FetchAhead(size_t index) const;
     void DropEnded();
 
     Map actions;
