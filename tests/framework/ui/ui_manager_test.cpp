@@ -201,12 +201,19 @@ TEST_F(Windows, InstantiateWhatTheyPreload) {
     const Window list = Open("List");
     const Window row = list->InstantiateUI("Row");
     EXPECT_EQ(row->Name(), "Row");
-    EXPECT_FALSE(list->InstantiateUI("Row") == row);
+    const Window another = list->InstantiateUI("Row");
+    EXPECT_FALSE(another == row);
 
     UIManager::CloseUI(row);
     EXPECT_TRUE(list->InstantiateUI("Row") == row);
     EXPECT_EQ(OrderOf(list->InstantiateUI("Panel")), 2000) << "a window that was never placed still gets its order";
     EXPECT_THROW(list->InstantiateUI("Nothing"), KeyError);
+
+    const auto rows = SceneObject::Create("rows", list->Node()), plain = SceneObject::Create("plain", rows);
+    for (const Window& window : {row, another}) window->Node()->SetParent(rows);
+    Util::ClearUIBaseChild(rows);
+    EXPECT_THAT(rows->Children(), ElementsAre(plain));
+    EXPECT_FALSE(UIManager::IsExitUI("Row"));
 }
 
 TEST_F(Windows, ThatArePersistentOutlastSweepsAndAreCloned) {
