@@ -6,6 +6,7 @@
 #include "framework/ui/ui_dialog_ani.h"
 #include "platform/core/describe.h"
 #include "platform/scene/destruction.h"
+#include "platform/tween/tweens.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/widgets/button.h"
 #include "window_test.h"
@@ -214,6 +215,28 @@ TEST_F(Windows, InstantiateWhatTheyPreload) {
     Util::ClearUIBaseChild(rows);
     EXPECT_THAT(rows->Children(), ElementsAre(plain));
     EXPECT_FALSE(UIManager::IsExitUI("Row"));
+}
+
+TEST(WindowBase, TakesItsNameAndPolicyFromItsObjectAndReplacesATaggedMotion) {
+    const auto row = SceneObject::Create("Row(Clone)")->AddComponent<UIBase>();
+    EXPECT_EQ(row->UIName(), "Row");
+    EXPECT_EQ(row->UniqueId(), "Row@" + std::to_string(row->Node()->InstanceId()));
+    EXPECT_EQ(row->uiCountProperty, UICounts::Duplicate) << "a window that declares no layer is an item";
+
+    std::string ended;
+    const auto grow = [&](const std::string& name, float scale) {
+        const auto motion = row->Sequence("pop");
+        motion->Append(Tweens::Scale(row->Node(), Vec3(scale), 1));
+        motion->OnComplete([&ended, name] { ended += name; });
+        return motion;
+    };
+    const auto first = grow("first ", 2);
+    grow("second ", 3);
+    EXPECT_FALSE(first);
+    row->Sequence("pop", true);
+    row->CleanTweens(true);
+    EXPECT_EQ(ended, "second ");
+    EXPECT_EQ(row->Node()->LocalScale(), Vec3(3));
 }
 
 TEST_F(Windows, ThatArePersistentOutlastSweepsAndAreCloned) {
