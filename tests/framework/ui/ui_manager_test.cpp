@@ -3,6 +3,7 @@
 #include "framework/events/events.h"
 #include "framework/events/notification.h"
 #include "framework/ui/host_ui_base.h"
+#include "framework/ui/ui_depth.h"
 #include "framework/ui/ui_dialog_ani.h"
 #include "platform/core/describe.h"
 #include "platform/scene/destruction.h"
@@ -119,6 +120,36 @@ TEST_F(Windows, AreNumberedWithinTheirLayerAndCarryWhatIsInsideThem) {
     EXPECT_TRUE(UIManager::GetLastUI(UIType::PopUpUI) == second);
     EXPECT_EQ(OrderOf(Open("Scenery")), 0);
     EXPECT_THROW(UIManager::GetLastUI(UIType::ItemUI), KeyError);
+}
+
+TEST(WindowDepth, CarriesTheWindowsOrderIntoTheCanvasesItHolds) {
+    const auto screen = SceneObject::Create("screen");
+    screen->AddComponent<Canvas>();
+    const auto window = SceneObject::Create("window", screen);
+    const auto depth = window->AddComponent<UIDepth>();
+    const auto inner = [&](const char* name, bool overrides, bool active) {
+        const auto canvas = SceneObject::Create(name, window)->AddComponent<Canvas>();
+        canvas->SetOverrideSorting(overrides);
+        canvas->SetSortingOrder(2105);
+        canvas->Node()->SetActive(active);
+        return canvas;
+    };
+    const auto glow = inner("glow", true, true), hidden = inner("hidden", true, false);
+    const auto plain = inner("plain", false, true);
+    const auto orders = [&] { return std::array{OrderOf(window), glow->SortingOrder(), hidden->SortingOrder()}; };
+
+    depth->setCustomValue(5, 7);
+    depth->Order = 3000;
+    RunFrames();
+    EXPECT_THAT(orders(), ElementsAre(3000, 3012, 3012));
+    EXPECT_EQ(plain->SortingOrder(), 2105) << "a canvas that sorts with its parent is left alone";
+    EXPECT_EQ(window->LocalPosition().z, 55000 - 30000 - 5);
+
+    depth->keepPos = true;
+    depth->DirectSetOrder(4000);
+    RunFrames();
+    EXPECT_THAT(orders(), ElementsAre(4000, 4000, 4000));
+    EXPECT_EQ(window->LocalPosition().z, 55000 - 30000 - 5);
 }
 
 TEST_F(Windows, ShareOneBlackBackgroundAndAreCoveredByAnOpaqueOne) {
