@@ -5,6 +5,8 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/widgets/toggle.h"
 #include "support/frames.h"
 #include "support/logged.h"
 #include "support/touch.h"
@@ -31,6 +33,21 @@ protected:
         rect->SetOffsets(area.Min(), area.Max());
         object->AddComponent<Kind>();
         return object;
+    }
+
+    /// The inactive list template of a drop-down, 300 high below `field`, whose one row is a toggle with a label.
+    Node AddListTemplate(const Node& field) {
+        const Node list = Add("template", {0, -300, 200, 300}, field);
+        Platform::RectTransform::Of(list)->SetPivot({0.5f, 1});
+        Platform::RectTransform::Of(list)->SetOffsets({0, -300}, {200, 0});
+        const Node content = Add("content", {0, 0, 200, 30}, list);
+        Platform::RectTransform::Of(content)->SetPivot({0.5f, 0});
+        Platform::RectTransform::Of(content)->SetOffsets({0, 0}, {200, 30});
+        const Node row = Add("row", {0, 0, 200, 30}, content);
+        row->AddComponent<Platform::Toggle>();
+        Add<Platform::Label>("text", {0, 0, 200, 30}, row);
+        list->SetActive(false);
+        return list;
     }
 
     Logged logged;

@@ -91,3 +91,22 @@ TEST(StateMachine, ExitsEntersAndAnnouncesInOrderAndOnlyLogsFailures) {
     EXPECT_THAT(logged.Errors(), ElementsAre(EndsWith("unregisted state [7]"),
                                              EndsWith("[Login] Change To [Hall] Failed"), HasSubstr("broken state")));
 }
+
+TEST(StateMachine, RevertsToNoStateAtFirstAndRelaysAStateOnceForEachRegistration) {
+    std::string story;
+    StateMachine<std::string> machine(&story);
+    const auto login = Make<Login>();
+    machine.RegistState(login, 1);
+    machine.RegistState(login, 2);
+    machine.StateChangeEvent += [](const auto& entered, const auto& left, std::string* owner) {
+        *owner += fmt::format("[{} from {}] ", entered ? "L" : "none", left ? "L" : "none");
+    };
+    machine.StateEvent += [&](int32_t index) { story += std::to_string(index); };
+
+    machine.ChangeState(2);
+    EXPECT_TRUE(machine.IsInState(1));
+    machine.revertToPreviouState();
+    EXPECT_TRUE(!machine.currentState() && machine.previouState() == login);
+    login->DispatchEvent(3);
+    EXPECT_EQ(story, "+L[L from none] -L[none from L] 33");
+}

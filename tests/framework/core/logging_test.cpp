@@ -64,4 +64,6 @@ TEST(SerializeData, StoresBoolsAsIntegersAndOnlyLogsAFailedWrite) {
     EXPECT_TRUE(SerializeData::GetBool("absent", true));
     EXPECT_EQ(SerializeData::GetFloat("nan", 0.5f), 0.5f);
     EXPECT_THAT(logged.Errors(), ElementsAre(HasSubstr("SetFloat Exception e: ")));
+    EXPECT_THAT(Files::ReadText(data.writable + "/settings.json"), HasSubstr(R"("two": 2)"))
+        << "a write is on the disk before the frame ends";
 }

@@ -5,6 +5,8 @@
 #include "framework/core/extensions.h"
 #include "framework/core/request_utils.h"
 #include "framework/ports.h"
+#include "platform/script/lua_state.h"
+#include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "support/frames.h"
 #include "support/http_server.h"
@@ -28,6 +30,39 @@ TEST(Util, ConvertsWithTiesToEven) {
     EXPECT_EQ(Util::Float("0.125"), 0.12f);
     EXPECT_THROW(Util::Float("many"), FormatError);
     EXPECT_THROW(Util::Int(3e9), OverflowError);
+}
+
+TEST(Util, AnswersScriptsWithDigestsTextsAndFixedValues) {
+    const Testing::TempData data;
+    std::string version;
+    FrameworkPorts::Get().config.udVersion = [&] { return version; };
+    const std::string editor = data.writable + "/editor.json";
+    Files::WriteText(editor, R"({"a": 5})");
+    const auto lua = Make<LuaState>();
+    lua->SetGlobal("editor", editor);
+    const auto answers = [&] {
+        return lua
+            ->DoString(R"(
+            local function all(...)
+                local out = {}
+                for i = 1, select('#', ...) do out[i] = tostring((select(i, ...))) end
+                return table.concat(out, ' ')
+            end
+            local failed, failure = pcall(Util.md5file, editor .. '.missing')
+            return all(Util.md5(''), Util.GetMD5WithString('a'), Util.ReplaceSpace('a b') == 'a\194\160b',
+                       Util.ReadjsonEditor(editor, 'a'), Util.ReadjsonEditor(editor, 'b'),
+                       Util.ReadjsonEditor(editor .. '.missing', 'a'), Util.GetPrefsUpdateVersion(),
+                       Util.Float(1.25), Util.GetModelExists('playMV'), Util.GetModelExists('MV'), Util.IsRec(),
+                       Util.JudgmentModel(), Util.GetPlatform(), failure:match('md5file%(%) fail, error:') ~= nil))")
+            .at(0)
+            .ToString();
+    };
+
+    EXPECT_EQ(answers(),
+              "d41d8cd98f00b204e9800998ecf8427e 0cc175b9c0f1b6a831c399e269772661 true 5 nil nil nil 1.25 true false "
+              "false 0 android true");
+    version = R"({"version": "1.2.3"})";
+    EXPECT_THAT(answers(), testing::HasSubstr(" nil nil 1.2.3 1.25 "));
 }
 
 TEST(Util, PrefersTheDownloadedCopyOfABundleFile) {

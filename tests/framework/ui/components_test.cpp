@@ -1,14 +1,22 @@
+#include "framework/core/serialize_data.h"
 #include "framework/core/util.h"
 #include "framework/events/event_forward.h"
 #include "framework/ports.h"
+#include "framework/ui/dropdown_extend.h"
 #include "framework/ui/empty4_raycast.h"
+#include "framework/ui/object_lists.h"
 #include "framework/ui/scalers.h"
 #include "framework/ui/ui_base.h"
 #include "framework/ui/ui_event_listener.h"
 #include "framework/ui/ui_localize_coordinate.h"
 #include "framework/ui/ui_tag_group.h"
+#include "framework/ui/vibrate_manager.h"
 #include "platform/core/clock.h"
+#include "platform/scene/destruction.h"
+#include "platform/ui/label.h"
 #include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/pop_up_list.h"
+#include "platform/ui/widgets/toggle.h"
 #include "support/frames.h"
 #include "support/overlay_test.h"
 #include "support/temp_dir.h"
@@ -173,6 +181,61 @@ TEST_F(Components, TabsSwitchOnlyToAnotherTabAndOnlyWhileUnlocked) {
     EXPECT_EQ(said, "1");
     EXPECT_EQ(RectTransform::Of(first)->Size(), Vec2(60));
     EXPECT_TRUE(second->GetComponent<Image>()->GetSprite() == on);
+}
+
+TEST_F(Components, ADropDownFlipsItsArrowAndTellsOfEachOpeningAndClosingOnce) {
+    const Node field = Add("field", {100, 20, 200, 40});
+    const auto dropDown = field->AddComponent<DropdownExtend>();
+    dropDown->listTemplate = RectTransform::Of(AddListTemplate(field));
+    dropDown->AddOptions({"东", "南", "西"});
+    dropDown->Arrow = Add("arrow", {0, 0, 20, 20}, field);
+    dropDown->ShowFunc = Say("show ");
+    dropDown->HideFunc = Say("hide ");
+
+    Tap(field);
+    EXPECT_EQ(said, "show ");
+    EXPECT_EQ(dropDown->Arrow->LocalScale(), Vec3(1, -1, 1));
+    EXPECT_EQ(field->Get("Dropdown List")->GetComponent<Canvas>()->SortingOrder(), PopUpList::kSortingOrder + 1);
+
+    Tap({200, 75});
+    EXPECT_EQ(dropDown->GetValue(), 2);
+    Tap(field);
+    Tap({900, 500});
+    Tap(field);
+    dropDown->Hide();
+    EXPECT_EQ(said, "show hide show hide show hide ");
+    EXPECT_EQ(dropDown->Arrow->LocalScale(), Vec3(1));
+    RunFrames();
+    EXPECT_FALSE(field->Find("Dropdown List"));
+}
+
+TEST(SmallComponents, AnswerWhatTheyHoldAndLogWhatTheyLack) {
+    const Testing::TempData data;
+    const Testing::Logged logged;
+    VAZizev::IsOutputConsole = true;
+    const auto lists = SceneObject::Create("lists");
+    const auto objects = lists->AddComponent<GetSceneObjectLists>();
+    objects->CacheObjects = {SceneObject::Create("rock"), SceneObject::Create("rock"), {}};
+    DestroyNow(objects->CacheObjects[0]);
+    EXPECT_TRUE(objects->GetCacheObject("rock") == objects->CacheObjects[1]);
+    EXPECT_FALSE(objects->GetCacheObject(2));
+    const auto assets = lists->AddComponent<ObjectLists>();
+    assets->CacheObjects = {objects->CacheObjects[1]};
+    EXPECT_TRUE(assets->GetCacheObject(0) == objects->CacheObjects[1]);
+    EXPECT_FALSE(assets->GetCacheObject(-1) || assets->GetCacheObject(1) || assets->GetCacheObject("sand"));
+    EXPECT_THAT(logged.Errors(), ElementsAre(testing::EndsWith("Not found cached game object by index: -1"),
+                                             testing::EndsWith("Not found cached game object by index: 1"),
+                                             testing::EndsWith("Not found cached game object by name: sand")));
+
+    SerializeData::SaveBool(SettingKeys::kVibration, false);
+    const auto vibrator = VibrateManager::Instance();
+    vibrator->Init();
+    vibrator->DoVibrate();
+    EXPECT_EQ(Device::Current().vibrations, 0);
+    vibrator->IsOpenVibrate = true;
+    vibrator->DoVibrate();
+    EXPECT_EQ(Device::Current().vibrations, 1);
+    EXPECT_FALSE(SerializeData::GetBool(SettingKeys::kVibration, true)) << "the switch is the scripts' to save";
 }
 
 TEST_F(Components, OnlyTheCurrentLanguageMovesAnElement) {

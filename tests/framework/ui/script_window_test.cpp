@@ -79,6 +79,27 @@ TEST_F(ScriptWindows, ATableHearsOfItsWindowsLife) {
     EXPECT_THAT(logged.Errors(), IsEmpty());
 }
 
+TEST_F(ScriptWindows, AnUnboundWindowTellsNothingUntilAScriptBindsATable) {
+    AddWindow("Plain", R"("BridgeUIBase": {"uiType": "PopUpUI"})");
+    Told(R"(
+        Plain = Engine.class()
+        for _, hook in ipairs{'OnActivate', 'OnDeactivate', 'OnDispose'} do
+            Plain[hook] = function(self) Tell(hook, tostring(self == plain)) end
+        end
+        function Plain:SetParam(param) Tell('SetParam', param) end)");
+    Start();
+
+    EXPECT_EQ(Told("UIManager.OpenUIAsyn('Plain', function(window) shown = window end, 5)"), "");
+    FinishLoads();
+    EXPECT_EQ(Told("plain = setmetatable({}, {__index = Plain}) shown:Bind(plain) UIManager.CloseUI(shown)"),
+              "OnDeactivate:true ");
+    EXPECT_EQ(Told("UIManager.OpenUIAsyn('Plain', nil, 6)"), "OnActivate:true SetParam:6 ");
+    Told("UIManager.DestroyUI(shown)");
+    RunFrames();
+    EXPECT_EQ(Told(), "OnDeactivate:true OnDispose:true ");
+    EXPECT_THAT(logged.Errors(), IsEmpty());
+}
+
 TEST_F(ScriptWindows, FunctionsHearOfWindowsAndRecyclableOnesOutliveTheirParent) {
     AddWindow("List", R"("UIBase": {"uiType": "NormalUI"})");
     AddTemplate("Row", R"("LuaUIBase": {"isRecycleFlag": true})");

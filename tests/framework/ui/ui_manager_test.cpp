@@ -3,9 +3,11 @@
 #include "framework/events/events.h"
 #include "framework/events/notification.h"
 #include "framework/ui/host_ui_base.h"
+#include "framework/ui/ui_depth.h"
 #include "framework/ui/ui_dialog_ani.h"
 #include "platform/core/describe.h"
 #include "platform/scene/destruction.h"
+#include "platform/tween/tweens.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/widgets/button.h"
 #include "window_test.h"
@@ -120,6 +122,36 @@ TEST_F(Windows, AreNumberedWithinTheirLayerAndCarryWhatIsInsideThem) {
     EXPECT_THROW(UIManager::GetLastUI(UIType::ItemUI), KeyError);
 }
 
+TEST(WindowDepth, CarriesTheWindowsOrderIntoTheCanvasesItHolds) {
+    const auto screen = SceneObject::Create("screen");
+    screen->AddComponent<Canvas>();
+    const auto window = SceneObject::Create("window", screen);
+    const auto depth = window->AddComponent<UIDepth>();
+    const auto inner = [&](const char* name, bool overrides, bool active) {
+        const auto canvas = SceneObject::Create(name, window)->AddComponent<Canvas>();
+        canvas->SetOverrideSorting(overrides);
+        canvas->SetSortingOrder(2105);
+        canvas->Node()->SetActive(active);
+        return canvas;
+    };
+    const auto glow = inner("glow", true, true), hidden = inner("hidden", true, false);
+    const auto plain = inner("plain", false, true);
+    const auto orders = [&] { return std::array{OrderOf(window), glow->SortingOrder(), hidden->SortingOrder()}; };
+
+    depth->setCustomValue(5, 7);
+    depth->Order = 3000;
+    RunFrames();
+    EXPECT_THAT(orders(), ElementsAre(3000, 3012, 3012));
+    EXPECT_EQ(plain->SortingOrder(), 2105) << "a canvas that sorts with its parent is left alone";
+    EXPECT_EQ(window->LocalPosition().z, 55000 - 30000 - 5);
+
+    depth->keepPos = true;
+    depth->DirectSetOrder(4000);
+    RunFrames();
+    EXPECT_THAT(orders(), ElementsAre(4000, 4000, 4000));
+    EXPECT_EQ(window->LocalPosition().z, 55000 - 30000 - 5);
+}
+
 TEST_F(Windows, ShareOneBlackBackgroundAndAreCoveredByAnOpaqueOne) {
     AddWindow("Hall", R"("UIBase": {"uiType": "NormalUI"})");
     AddWindow("Table", R"("UIBase": {"uiType": "NormalUI", "ui_effect": "OpacityBg"})");
@@ -201,12 +233,41 @@ TEST_F(Windows, InstantiateWhatTheyPreload) {
     const Window list = Open("List");
     const Window row = list->InstantiateUI("Row");
     EXPECT_EQ(row->Name(), "Row");
-    EXPECT_FALSE(list->InstantiateUI("Row") == row);
+    const Window another = list->InstantiateUI("Row");
+    EXPECT_FALSE(another == row);
 
     UIManager::CloseUI(row);
     EXPECT_TRUE(list->InstantiateUI("Row") == row);
     EXPECT_EQ(OrderOf(list->InstantiateUI("Panel")), 2000) << "a window that was never placed still gets its order";
     EXPECT_THROW(list->InstantiateUI("Nothing"), KeyError);
+
+    const auto rows = SceneObject::Create("rows", list->Node()), plain = SceneObject::Create("plain", rows);
+    for (const Window& window : {row, another}) window->Node()->SetParent(rows);
+    Util::ClearUIBaseChild(rows);
+    EXPECT_THAT(rows->Children(), ElementsAre(plain));
+    EXPECT_FALSE(UIManager::IsExitUI("Row"));
+}
+
+TEST(WindowBase, TakesItsNameAndPolicyFromItsObjectAndReplacesATaggedMotion) {
+    const auto row = SceneObject::Create("Row(Clone)")->AddComponent<UIBase>();
+    EXPECT_EQ(row->UIName(), "Row");
+    EXPECT_EQ(row->UniqueId(), "Row@" + std::to_string(row->Node()->InstanceId()));
+    EXPECT_EQ(row->uiCountProperty, UICounts::Duplicate) << "a window that declares no layer is an item";
+
+    std::string ended;
+    const auto grow = [&](const std::string& name, float scale) {
+        const auto motion = row->Sequence("pop");
+        motion->Append(Tweens::Scale(row->Node(), Vec3(scale), 1));
+        motion->OnComplete([&ended, name] { ended += name; });
+        return motion;
+    };
+    const auto first = grow("first ", 2);
+    grow("second ", 3);
+    EXPECT_FALSE(first);
+    row->Sequence("pop", true);
+    row->CleanTweens(true);
+    EXPECT_EQ(ended, "second ");
+    EXPECT_EQ(row->Node()->LocalScale(), Vec3(3));
 }
 
 TEST_F(Windows, ThatArePersistentOutlastSweepsAndAreCloned) {

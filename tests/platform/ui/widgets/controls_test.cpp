@@ -97,19 +97,8 @@ TEST_F(Controls, ASliderFollowsTheFingerWithoutJumpingUnderIt) {
 
 TEST_F(Controls, ADropDownOpensOverTheScreenAndClosesOnAChoiceOrATapOutside) {
     const Node field = Add("field", {100, 20, 200, 40});
-    const Node list = Add("template", {0, -300, 200, 300}, field);
-    RectTransform::Of(list)->SetPivot({0.5f, 1});
-    RectTransform::Of(list)->SetOffsets({0, -300}, {200, 0});
-    const Node content = Add("content", {0, 0, 200, 30}, list);
-    RectTransform::Of(content)->SetPivot({0.5f, 0});
-    RectTransform::Of(content)->SetOffsets({0, 0}, {200, 30});
-    const Node row = Add("row", {0, 0, 200, 30}, content);
-    row->AddComponent<Toggle>();
-    Add<Label>("text", {0, 0, 200, 30}, row);
-    list->SetActive(false);
-
     const auto dropDown = field->AddComponent<DropDown>();
-    dropDown->listTemplate = RectTransform::Of(list);
+    dropDown->listTemplate = RectTransform::Of(AddListTemplate(field));
     dropDown->caption = Add<Label>("caption", {0, 0, 200, 40}, field)->GetComponent<Label>();
     dropDown->AddOptions({"东", "南", "西"});
     std::vector<int> chosen;
