@@ -82,6 +82,23 @@ TEST_F(CourseViews, ChapterOneAndItsFirstFiveLevelsAreFreeUntilTheCourseIsBought
     EXPECT_FALSE(IsBuyButtonShown());
 }
 
+TEST_F(CourseViews, TheStandingIsReadAsTheServerNamesItAndOnlyAPurchaseFromTheCourseFetchesPacks) {
+    Host::Set("freeSpace", "400");
+    Standing(true, 2, 7);
+    EXPECT_TRUE(BaodianModule::IsPayed);
+    EXPECT_EQ(std::pair(BaodianModule::CurSection, BaodianModule::CurLevel), std::pair(2, 7));
+    EXPECT_EQ(BaodianModule::ProPrice, "298");
+    EXPECT_FALSE(BaodianModule::Downloading());
+
+    Reply("mj_teaching_update", R"("chapter": 1, "section": 3)");
+    EXPECT_EQ(std::pair(BaodianModule::CurSection, BaodianModule::CurLevel), std::pair(1, 3));
+
+    BaodianModule::ClickBuy = true;
+    Standing(true);
+    EXPECT_FALSE(BaodianModule::ClickBuy);
+    EXPECT_TRUE(BaodianModule::Downloading());
+}
+
 TEST_F(CourseViews, ALockedLevelOffersThePurchaseASecondAfterItsFirstClick) {
     OpenChapter(0);
     RunSeconds(1);
