@@ -18,7 +18,7 @@ using namespace Platform;
 using Testing::RunSeconds;
 using VelKit::UIManager;
 
-/// The sample course in its window, for a player who has not bought it. No pack is fetched.
+/// The sample course in its window, for a player who has not bought it. No pack is fetched, for want of room.
 class CourseViews : public Testing::CompetitionTest {
 protected:
     void SetUp() override {
@@ -101,7 +101,7 @@ TEST_F(CourseViews, TheStandingIsReadAsTheServerNamesItAndOnlyAPurchaseFromTheCo
 
 TEST_F(CourseViews, ALockedLevelOffersThePurchaseASecondAfterItsFirstClick) {
     OpenChapter(0);
-    RunSeconds(1);
+    RunSeconds(1);  // The window refuses purchases in its first second.
     OpenLevel(5);
     OpenLevel(7);
     EXPECT_EQ(Purchases(), std::vector<std::string>{});
