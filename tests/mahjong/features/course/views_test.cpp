@@ -110,7 +110,7 @@ TEST_F(CourseViews, ALockedLevelOffersThePurchaseASecondAfterItsFirstClick) {
     EXPECT_TRUE(BaodianModule::ClickBuy);
 }
 
-TEST_F(CourseViews, AChapterOfTwelveLevelsOpensAtItsEndWhenItsEleventhIsCurrent) {
+TEST_F(CourseViews, AChapterOfTwelveLevelsScrollsAndOpensAtItsEndWhenItsEleventhIsCurrent) {
     Standing(true, 2, 11);
     OpenChapter(1);
     EXPECT_EQ(Shown("BaodianView", "ui_btn_move").size(), 2u);
@@ -123,6 +123,14 @@ TEST_F(CourseViews, AChapterOfTwelveLevelsOpensAtItsEndWhenItsEleventhIsCurrent)
     Click(Shown("BaodianView", "ui_btn_moveRight").at(0));
     RunSeconds(0.3);
     EXPECT_EQ(ContentX(), -416);
+
+    // The same chapter again is not built anew, so it slides back from where it was.
+    Standing(true);
+    Click(UIManager::GetOpenUI("BaodianView").As<VelKit::HostUIBase>()->Item("ui_btnClose"));
+    Click(Shown("BaodianView", "BaodianSectionBtn").at(1));
+    EXPECT_EQ(ContentX(), -416);
+    RunSeconds(0.3);
+    EXPECT_EQ(ContentX(), 0);
 }
 
 TEST_F(CourseViews, OnlyTheFirstChoiceOfAQuizCountsAndAWrongOneShowsTheRightOne) {
