@@ -10,8 +10,7 @@ namespace Halmora {
 using namespace Platform;
 
 void BallPathManager::RemoveObj(const Ref<SceneObject>& ball) {
-    std::erase(BallObjList, ball);
-    if (BallObjList.empty()) Save();
+    if (std::erase(BallObjList, ball) > 0 && BallObjList.empty()) Save();
 }
 
 void BallPathManager::normalize() {

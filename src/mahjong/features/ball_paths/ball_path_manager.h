@@ -14,7 +14,8 @@ public:
     void AddPath(SimpleBallPath path) { simpleList.push_back(path); }
 
     void AddBallObj(Platform::Ref<Platform::SceneObject> ball) { BallObjList.push_back(std::move(ball)); }
-    /// Saves when no registered ball is left.
+    /// Saves when that was the last registered ball. Balls that the launcher did not register, such as those of the
+    /// strength sweeps, save nothing.
     void RemoveObj(const Platform::Ref<Platform::SceneObject>& ball);
 
     /// Brings `allBall` up to date with `list`.

@@ -28,13 +28,13 @@ constexpr size_t kPacksPerQueue = 3;
 
 std::string FolderOf(int32_t levelId) { return BaodianModule::LocalAudioFilePath() + ToText(levelId); }
 
-/// A download that was given up may still be unpacking, so each gets a folder of its own. The names start over with
-/// each run, which clears away what a killed one left.
+/// A download that was given up may still be unpacking, so each gets a folder of its own. Nothing unpacks before the
+/// first of a run, so that one clears away what an earlier run left half done.
 std::string NewUnpackingFolder() {
     static int count = 0;
-    const std::string folder = fmt::format("{}unpacking/{}", BaodianModule::LocalAudioFilePath(), ++count);
-    Files::DeleteFolder(folder);
-    return folder;
+    const std::string unpacking = BaodianModule::LocalAudioFilePath() + "unpacking";
+    if (count == 0) Files::DeleteFolder(unpacking);
+    return fmt::format("{}/{}", unpacking, ++count);
 }
 
 /// Gives an unpacked folder its level's name, and tells whether the level now has its pack.

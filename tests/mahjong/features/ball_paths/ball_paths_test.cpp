@@ -155,7 +155,10 @@ TEST_F(BallPaths, ASweepStepsByTheWidthOfItsRangeAndKeepsFiveBallsInTheAir) {
     for (int start = 1; start <= 7; ++start)
         ObjectAt({}, fmt::format("Button{}", start), sweeps->Node())->AddComponent<Button>();
     sweeps->Spawn = sweeps->Spawn_1 = SceneObject::Create();
+    // A ball of the board, which counts for nothing when the launcher has not registered it.
     sweeps->TemplateBall = SceneObject::Create()->AddComponent<Body2D>()->Node();
+    sweeps->TemplateBall->AddComponent<DanzhuMjBall>();
+    sweeps->TemplateBall->SetActive(false);
     sweeps->StartFire(7);
     for (const int expected : {5, 5, 1}) {
         RunFrames(10);

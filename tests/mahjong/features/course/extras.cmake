@@ -1,1 +1,2 @@
 target_link_libraries(${target} PRIVATE zip)
+add_dependencies(${target} content)

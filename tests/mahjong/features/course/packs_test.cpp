@@ -91,6 +91,8 @@ TEST_F(Packs, ABadArchiveLeavesNothingAndCanBeTriedAgain) {
         {.body = Archive({"1.mp3", "../../escaped.mp3"})},
         {.body = Archive({"1.mp3", "1.mp3/stuck.mp3"})},  // Its first file is written, and its second cannot be.
     };
+    // What a run that was killed left half unpacked goes as well.
+    Files::WriteText(data.writable + "/baodian_audio/unpacking/7/1.mp3", "la");
     for (const HttpServer::Reply& reply : bad) {
         server.On(PathOf(6), reply);
         BaodianModule::TryDownloadAudio(6);
