@@ -78,13 +78,14 @@ TEST_F(GameSocketOnTheWire, DropsWhatIsNoMessageAndReportsTheCloseLast) {
     Say("$fs\x12\x03");
     Say(R"({"cmd": "a", "pad": ")" + std::string(65'536, ' ') + R"("})");
     peer->Send(Frame::Serialize(kSeed, Bytes(65'535, 1)));
+    Say(R"({"result": {"action": "b"}})");
     Say(R"({"cmd": "a", "result": 1})");
     Say(R"({"cmd": "a"})");
     peer->Close();
-    EXPECT_EQ(Await(3), (Texts{"a_b", "a", "socket_closed"}));
+    EXPECT_EQ(Await(4), (Texts{"a_b", "a", "a", "socket_closed"}));
     EXPECT_EQ(
         std::ranges::count_if(logged.Warnings(), [](auto& line) { return line.starts_with("NetSocket dropped"); }), 5);
-    EXPECT_TRUE(At(logged.Errors(), 0).starts_with("NetCenter exception: TypeError"));
+    EXPECT_TRUE(At(logged.Errors(), 0).starts_with("NetCenter exception: KeyError"));
 
     NetCenter::Send({{"cmd", "late"}});
     EXPECT_EQ(Await(1), Texts{"SOCKET_NOT_CONNECTED"});

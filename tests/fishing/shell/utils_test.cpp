@@ -129,6 +129,15 @@ TEST_F(FishingUtils, NameRewardItems) {
     EXPECT_THROW(Utils::GetItem("item:1x"), FormatError);
 }
 
+TEST_F(FishingUtils, NameTheListenersOfAMessageByItsCommandAndAction) {
+    ExpectTexts({{Utils::GetCmdAction(ParseJson(R"({"cmd": "fire", "result": {"action": "hit"}})")), "fire_hit"},
+                 {Utils::GetCmdAction(ParseJson(R"({"cmd": "fire", "result": {"action": 3}})")), "fire"},
+                 {Utils::GetCmdAction(ParseJson(R"({"cmd": "fire", "result": {}})")), "fire"},
+                 {Utils::GetCmdAction(ParseJson(R"({"cmd": "fire", "result": 0})")), "fire"},
+                 {Utils::GetCmdAction(ParseJson(R"({"cmd": "fire", "result": null})")), "fire"}});
+    EXPECT_THROW(Utils::GetCmdAction(ParseJson(R"({"result": {"action": "hit"}})")), KeyError);
+}
+
 TEST_F(FishingUtils, SignWithTheAppSecretOverRawValues) {
     Deployment::Use({{"fishing", JsonObject{{"appSecret", "SECRET"}}}});
     EXPECT_EQ(Utils::GetUrlParamsWithCode({{"b", "é"}, {"a", "1 2"}}),

@@ -10,7 +10,7 @@ class Certificate {
 public:
     static Certificate& inst();
 
-    /// The hall checks its players before they come here, so these three hold whatever the fields say.
+    /// The hall checks its players before they come here, so these three read true whatever the fields say.
     bool isCertification() const { return true; }
     bool isAudit() const { return true; }
     bool certificationComplete() const { return true; }

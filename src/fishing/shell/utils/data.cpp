@@ -28,11 +28,10 @@ constexpr std::string_view kItemPrefix = "item:1";
 }  // namespace
 
 std::string Utils::GetCmdAction(const Json& message) {
-    if (const Json* result = FindMember(message, "result")) {
-        const Json* action = AsObject(*result).if_contains("action");
-        if (action && action->is_string()) return TextForm(Member(message, "cmd")) + "_" + AsString(*action);
-    }
-    return TextForm(RequireMember(message, "cmd"));
+    const std::string cmd = TextForm(RequireMember(message, "cmd"));
+    // A result that is no object, such as a bare code, has no action.
+    const Json* action = FindMember(Member(message, "result"), "action");
+    return action && action->is_string() ? cmd + "_" + AsString(*action) : cmd;
 }
 
 std::shared_ptr<Config::Item> Utils::GetItem(std::string_view name) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fishing/shell/account/framework_host.h"
+#include "fishing/shell/account/variants.h"
 #include "fishing/shell/boot/fsm_manager.h"
 #include "fishing/shell/boot/game_destroy.h"
 #include "platform/scene/scene.h"
@@ -21,6 +23,12 @@ class LaunchTest : public testing::Test {
 protected:
     static constexpr char kFolder[] = "/content/1.510n/android/";
 
+    /// The hall, as far as the game asks it to log the player in. Once the rules have their content, they ask.
+    struct Hall : Fish::DuRavoAndroidInterface {
+        void loginByType(Text /*typeName*/) override { ++logins; }
+        int logins = 0;
+    };
+
     LaunchTest() {
         using namespace Platform;
         server.ServeFolder(kFolder, remote);
@@ -29,6 +37,7 @@ protected:
                           {{"cdnUrl1", server.Url("/content/")},
                            {"agreementUrl", server.Url()},
                            {"bootBackgroundUrl", server.Url("/boot_bg.jpg")}}}});
+        Fish::FrameworkHost::Instance()->Install(hall);
     }
     ~LaunchTest() override { TearDownGame(); }
 
@@ -49,6 +58,7 @@ protected:
     const std::string remote = Platform::Folders::ReadOnly() + "/../content/remote";
     HttpServer server;
     Logged logged;
+    const Platform::Ref<Hall> hall = Platform::Make<Hall>();
 };
 
 }  // namespace Testing

@@ -137,6 +137,13 @@ TEST_F(Launcher, DownloadsNothingWithoutRoom) {
 }
 
 TEST_F(Launcher, LeavesTheTablesContentForTheRulesToFetch) {
+    // The login scene fetches the same content. It gets none until this test has measured what is missing.
+    const auto fishBundles = Break("FishPackage", ".bundle");
+    *fishBundles = false;
+    using StatesChange = BootMessage<Define::StatesChange>;
+    MessageService::AddListener(typeid(StatesChange), [fishBundles](const EventMessage& message) {
+        if (static_cast<const StatesChange&>(message).CurrentStates == EResourceStates::StartGame) *fishBundles = true;
+    });
     Scene::Load("launcher");
     ASSERT_TRUE(ReachesLogin());
     const int32_t missing = Res::CheckGroups({}, {"game"});
@@ -148,10 +155,12 @@ TEST_F(Launcher, LeavesTheTablesContentForTheRulesToFetch) {
         return Res::SyncGroups([&](float now) { progress = now; }, [&](bool ok) { finished += ok; }, {"game"});
     };
     EXPECT_EQ(sync(), missing);
+    *fishBundles = false;
     ASSERT_TRUE(RunUntil([&] { return finished == 1; }));
     EXPECT_EQ(progress, 1);
     EXPECT_EQ(sync(), 0);
     EXPECT_EQ(finished, 2);
+    EXPECT_TRUE(RunUntil([&] { return hall->logins == 1; }));
 }
 
 TEST_F(Launcher, ShowsProgressInThePlayersLanguageAndTheScreensShape) {
