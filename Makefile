@@ -4,7 +4,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 
-.PHONY: build run test sanitize bench format packages
+.PHONY: build run test sanitize bench fuzz format packages
 .NOTPARALLEL:
 
 build: $(BUILD)/build.ninja
@@ -23,6 +23,12 @@ sanitize:
 bench: TARGET = benchmarks
 bench: build
 	@$(BUILD)/bin/halmora-bench --out $(BUILD)/bench.json $(ONLY)
+
+# SECONDS for each target, ONLY some of them: make fuzz SECONDS=60 ONLY="hall_stream tables"
+fuzz: SECONDS ?= 600
+fuzz:
+	@$(MAKE) --no-print-directory build PRESET=fuzz TARGET=fuzz_targets
+	@tools/fuzz build/fuzz $(SECONDS) $(ONLY)
 
 format: packages
 	@git ls-files --cached --others --exclude-standard '*.h' '*.cpp' | xargs -P $(JOBS) -n 50 clang-format -i

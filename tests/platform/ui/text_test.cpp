@@ -55,6 +55,11 @@ TEST(Text, BreaksWhereChineseAndEnglishAllow) {
     }
 }
 
+TEST(Text, TakesANoncharacterForText) {
+    const std::string text = "一\uFFFF二 \uFFFF";
+    EXPECT_EQ(LinesOf(TextLayout(text, {.size = 20, .box = {0, 0, 500, 500}})), text);
+}
+
 TEST(Text, CountsPositionsInTheSourceAndAlignsEachLine) {
     const TextLayout layout("<i>😀</i>\n一二",
                             {.size = 20, .alignment = Alignment::BottomRight, .box = {10, 5, 100, 100}});

@@ -16,7 +16,10 @@ constexpr float kSlack = 0.01f;
 
 std::vector<char> FindBreaks(const std::u32string& codes) {
     [[maybe_unused]] static const bool ready = (init_linebreak(), true);
-    const std::vector<utf32_t> units(codes.begin(), codes.end());
+    // The library takes U+FFFF for the end of the text and stops the process when it comes early, so that
+    // noncharacter, which anyone can put in a name, is broken as the replacement character is.
+    std::vector<utf32_t> units(codes.begin(), codes.end());
+    std::ranges::replace(units, utf32_t{0xFFFF}, utf32_t{0xFFFD});
     std::vector<char> breaks(units.size());
     if (units.empty()) return breaks;
     set_linebreaks_utf32(units.data(), units.size(), "zh", breaks.data());
