@@ -21,23 +21,45 @@ T AttributeAt(const std::vector<T>& attribute, size_t index) {
 
 }  // namespace
 
+// The vertices lie in one block, and each knows how many indices and triangles it will have: a large mesh is then
+// read nearly as fast, for each vertex, as a small one.
 MeshData::MeshData(Platform::Ref<Platform::Mesh> source)
     : mesh(std::move(source)), originalPositions(mesh->Data().positions), originalIndices(mesh->Data().submeshes) {
     const std::vector<uint32_t> groups = Weld(originalPositions);
+    const size_t groupCount = groups.empty() ? 0 : std::ranges::max(groups) + 1;
+    std::vector<uint32_t> members(groupCount), corners(groupCount);
+    for (uint32_t group : groups) ++members[group];
+    for (const std::vector<uint32_t>& indices : originalIndices) {
+        for (uint32_t index : indices) {
+            if (index < groups.size()) ++corners[groups[index]];
+        }
+    }
+
+    const std::shared_ptr<Vertex[]> block = std::make_shared<Vertex[]>(groupCount);
+    Vertices.reserve(groupCount);
     Signer.reserve(groups.size());
     for (uint32_t index = 0; index < groups.size(); ++index) {
-        if (groups[index] == Vertices.size()) {
-            Vertex& vertex = *Vertices.emplace_back(std::make_shared<Vertex>());
+        const uint32_t group = groups[index];
+        if (group == Vertices.size()) {
+            Vertex& vertex = *Vertices.emplace_back(block, &block[group]);
             vertex.Position = originalPositions[index];
             vertex.Normal = AttributeAt(mesh->Data().normals, index);
             vertex.UV = AttributeAt(mesh->Data().uv, index);
+            vertex.Indexs.reserve(members[group]);
+            vertex.Triangles.reserve(corners[group]);
         }
-        Signer.emplace_back(Vertices[groups[index]])->Indexs.push_back(index);
+        Signer.emplace_back(Vertices[group])->Indexs.push_back(index);
     }
     BuildTriangles();
 }
 
+// What goes with the model needs no unlinking one by one.
+MeshData::~MeshData() {
+    for (const std::shared_ptr<Vertex>& vertex : Vertices) vertex->Triangles.clear();
+}
+
 void MeshData::BuildTriangles() {
+    Triangles.reserve(TriangleCount(originalIndices));
     for (size_t submesh = 0; submesh < originalIndices.size(); ++submesh) {
         const std::vector<uint32_t>& indices = originalIndices[submesh];
         for (size_t first = 0; first + 2 < indices.size(); first += 3) {
