@@ -125,6 +125,14 @@ TEST_F(Glow, SurroundsWhatWasMarkedAtTheLastRecording) {
     EXPECT_THAT(PixelAt(96, 82), IsColor(kBlack));
     EXPECT_THAT(PixelAt(32, 78), IsColor(kRed));
 
+    // The mask keeps the light that was recorded, and draws the fish where it is now.
+    left->Node()->SetPosition({32, 44, 0});
+    left->SharedMaterial()->SetColor("_OutlightColor", kBlue);
+    Shoot();
+    EXPECT_GT(PixelAt(32, 62).g, 0.7f);
+    EXPECT_LT(PixelAt(32, 62).b, 0.1f);
+    EXPECT_THAT(PixelAt(32, 82), IsColor(kBlack));
+
     right->Node()->AddComponent<OutlineBreath>()->breathMinLight = 1;
     glow->addOutLightFish();
     Shoot();
