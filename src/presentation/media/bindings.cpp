@@ -41,6 +41,7 @@ void Halmora::DescribeMediaWindows() {
     Describe<NewWebUI, Component>("NewWebUI")
         .Field("viewTemplate", &NewWebUI::viewTemplate)
         .Field("backBtn", &NewWebUI::backBtn)
+        .Property("Url", &NewWebUI::Url, &NewWebUI::SetUrl)
         .Method("SetUrl", &NewWebUI::SetUrl);
 }
 

@@ -14,6 +14,7 @@ public:
     Platform::Ref<Platform::WebView> viewTemplate;
     Platform::Ref<Platform::Button> backBtn;
 
+    const std::string& Url() const { return url; }
     void SetUrl(std::string address);
 
     void OnCreate() override;

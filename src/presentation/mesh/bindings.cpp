@@ -41,7 +41,8 @@ void DescribeMeshEffects() {
         .Field("Direction", &MeshWave::Direction)
         .Field("IsFlat", &MeshWave::IsFlat)
         .Field("WavePower", &MeshWave::WavePower)
-        .Field("WaveSpeed", &MeshWave::WaveSpeed);
+        .Field("WaveSpeed", &MeshWave::WaveSpeed)
+        .Method("UpdateWeight", &MeshWave::UpdateWeight);
 
     Describe<MeshBlow, MeshEffectsBase>("MeshBlow")
         .Field("WindPower", &MeshBlow::WindPower)

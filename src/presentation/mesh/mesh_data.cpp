@@ -21,29 +21,84 @@ T AttributeAt(const std::vector<T>& attribute, size_t index) {
 
 }  // namespace
 
+// The vertices lie in one block, and each knows how many indices and triangles it will have: a large mesh is then
+// read nearly as fast, for each vertex, as a small one.
 MeshData::MeshData(Platform::Ref<Platform::Mesh> source)
     : mesh(std::move(source)), originalPositions(mesh->Data().positions), originalIndices(mesh->Data().submeshes) {
     const std::vector<uint32_t> groups = Weld(originalPositions);
+    const size_t groupCount = groups.empty() ? 0 : std::ranges::max(groups) + 1;
+    std::vector<uint32_t> members(groupCount), corners(groupCount);
+    for (uint32_t group : groups) ++members[group];
+    for (const std::vector<uint32_t>& indices : originalIndices) {
+        for (uint32_t index : indices) {
+            if (index < groups.size()) ++corners[groups[index]];
+        }
+    }
+
+    const std::shared_ptr<Vertex[]> block = std::make_shared<Vertex[]>(groupCount);
+    Vertices.reserve(groupCount);
     Signer.reserve(groups.size());
     for (uint32_t index = 0; index < groups.size(); ++index) {
-        if (groups[index] == Vertices.size()) {
-            Vertex& vertex = *Vertices.emplace_back(std::make_shared<Vertex>());
+        const uint32_t group = groups[index];
+        if (group == Vertices.size()) {
+            Vertex& vertex = *Vertices.emplace_back(block, &block[group]);
             vertex.Position = originalPositions[index];
             vertex.Normal = AttributeAt(mesh->Data().normals, index);
             vertex.UV = AttributeAt(mesh->Data().uv, index);
+            vertex.Indexs.reserve(members[group]);
+            vertex.Triangles.reserve(corners[group]);
         }
-        Signer.emplace_back(Vertices[groups[index]])->Indexs.push_back(index);
+        Signer.emplace_back(Vertices[group])->Indexs.push_back(index);
     }
     BuildTriangles();
 }
 
+// What goes with the model needs no unlinking one by one.
+MeshData::~MeshData() {
+    for (const std::shared_ptr<Vertex>& vertex : Vertices) vertex->Triangles.clear();
+}
+
+namespace {
+
+/// Triangles made together, in one piece of memory, which lasts while any of them is shared.
+class TriangleBlock {
+public:
+    explicit TriangleBlock(size_t capacity) : triangles(Allocator().allocate(capacity)), capacity(capacity) {}
+    TriangleBlock(const TriangleBlock&) = delete;
+    ~TriangleBlock() {
+        std::destroy_n(triangles, count);
+        Allocator().deallocate(triangles, capacity);
+    }
+
+    Triangle* Add(std::shared_ptr<Vertex> a, std::shared_ptr<Vertex> b, std::shared_ptr<Vertex> c,
+                  std::array<uint32_t, 3> indices, size_t submesh) {
+        Triangle* made = std::construct_at(triangles + count, std::move(a), std::move(b), std::move(c), indices[0],
+                                           indices[1], indices[2], submesh);
+        ++count;
+        return made;
+    }
+
+private:
+    using Allocator = std::allocator<Triangle>;
+
+    Triangle* triangles;
+    size_t capacity;
+    size_t count = 0;
+};
+
+}  // namespace
+
 void MeshData::BuildTriangles() {
+    const size_t count = TriangleCount(originalIndices);
+    const auto block = std::make_shared<TriangleBlock>(count);
+    Triangles.reserve(count);
     for (size_t submesh = 0; submesh < originalIndices.size(); ++submesh) {
         const std::vector<uint32_t>& indices = originalIndices[submesh];
         for (size_t first = 0; first + 2 < indices.size(); first += 3) {
-            const uint32_t a = indices[first], b = indices[first + 1], c = indices[first + 2];
-            Triangles.push_back(
-                std::make_shared<Triangle>(At(Signer, a), At(Signer, b), At(Signer, c), a, b, c, submesh));
+            const std::array<uint32_t, 3> corners{indices[first], indices[first + 1], indices[first + 2]};
+            Triangle* made =
+                block->Add(At(Signer, corners[0]), At(Signer, corners[1]), At(Signer, corners[2]), corners, submesh);
+            Triangles.emplace_back(block, made);
         }
     }
 }

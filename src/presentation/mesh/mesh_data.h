@@ -11,6 +11,8 @@ public:
     using TriangleList = std::vector<std::shared_ptr<Triangle>>;
 
     explicit MeshData(Platform::Ref<Platform::Mesh> mesh);
+    MeshData(const MeshData&) = delete;
+    ~MeshData();
 
     /// Writes the model into the mesh. The triangles are written only when their number has changed.
     void ApplyData();

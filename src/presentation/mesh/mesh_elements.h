@@ -22,7 +22,7 @@ struct Vertex : MeshElement {
 };
 
 /// It is linked to its vertices when it is made, and unlinked at the latest when it goes.
-class Triangle : public MeshElement, public std::enable_shared_from_this<Triangle> {
+class Triangle : public MeshElement {
 public:
     Triangle(std::shared_ptr<Vertex> vertex1, std::shared_ptr<Vertex> vertex2, std::shared_ptr<Vertex> vertex3,
              uint32_t index1, uint32_t index2, uint32_t index3, size_t submesh = 0);

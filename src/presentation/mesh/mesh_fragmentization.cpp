@@ -38,12 +38,16 @@ void MeshFragmentization::OrderNearestRegion(const MeshData& meshData) {
     const auto distance = [&](const std::shared_ptr<Triangle>& triangle) {
         return glm::distance(triangle->Center(), point);
     };
+    std::unordered_map<const Triangle*, std::shared_ptr<Triangle>> inModel;
+    for (const std::shared_ptr<Triangle>& triangle : meshData.Triangles) inModel.emplace(triangle.get(), triangle);
+
     OrderedSet<Triangle*> ready{std::ranges::min_element(meshData.Triangles, {}, distance)->get()};
     // A ring is unlinked before its neighbours are gathered, so no triangle is met twice.
     while (!ready.empty()) {
         const OrderedSet<Triangle*> ring = std::exchange(ready, {});
         for (Triangle* triangle : ring) {
-            _trianglesOrder.push_back(triangle->shared_from_this());
+            if (const auto owner = inModel.find(triangle); owner != inModel.end())
+                _trianglesOrder.push_back(owner->second);
             triangle->BrokenLinkVertex();
         }
         for (const Triangle* triangle : ring) {

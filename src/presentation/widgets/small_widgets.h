@@ -57,7 +57,9 @@ struct SliderBehaviourScript : Platform::Component {
     void SetText() { text->SetText(Platform::ToText(slider->GetValue())); }
     void OnSliderMoved(float) { SetText(); }
 
-    void OnCreate() override { slider->valueChanged += {this, &SliderBehaviourScript::OnSliderMoved}; }
+    void OnCreate() override {
+        if (slider) slider->valueChanged += {this, &SliderBehaviourScript::OnSliderMoved};
+    }
     void OnDestroy() override {
         if (slider) slider->valueChanged -= {this, &SliderBehaviourScript::OnSliderMoved};
     }

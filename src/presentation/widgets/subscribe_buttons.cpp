@@ -24,6 +24,8 @@ void SubscribeButtonGroupItem::ButtonEnable(bool enable) {
     if (_button) _button->SetInteractable(enable);
 }
 
-void SubscribeButtonGroup::OnStart() { _camera = Scene::Find("UIRoot/UICamera1")->GetComponent<Camera>(); }
+void SubscribeButtonGroup::OnStart() {
+    if (const Ref<SceneObject> ui = Scene::Find("UIRoot/UICamera1")) _camera = ui->GetComponent<Camera>();
+}
 
 }  // namespace Halmora

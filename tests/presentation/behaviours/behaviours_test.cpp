@@ -6,6 +6,7 @@
 #include "platform/core/clock.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
+#include "platform/script/lua_state.h"
 #include "presentation/behaviours/effect_behaviours.h"
 #include "presentation/behaviours/game_quality.h"
 #include "presentation/behaviours/motions.h"
@@ -13,6 +14,7 @@
 #include "presentation/behaviours/rotate.h"
 #include "presentation/widgets/scene_object_list.h"
 #include "presentation/widgets/small_widgets.h"
+#include "presentation/widgets/subscribe_buttons.h"
 #include "support/frames.h"
 #include "support/logged.h"
 #include "support/pixels.h"
@@ -101,6 +103,22 @@ TEST(SmallWidgets, CutAHealthBarAndReportMissingObjects) {
     EXPECT_EQ(list->GetCacheObject("rock"), list->CacheObjects[1]);
     EXPECT_TRUE(list->GetCacheObject(2).IsEmpty());
     EXPECT_EQ(logged.Warnings(), std::vector<std::string>{"Not found cached game object by index: 2"});
+}
+
+TEST(SmallWidgets, LetScriptsPressAndSwitchTheSubscriptionButtons) {
+    const auto button = AddAt<Button>(AddRootCanvas()->Node(), {0, 0, 100, 40});
+    int clicks = 0;
+    button->clicked += [&] { ++clicks; };
+    const auto item = button->Node()->AddComponent<SubscribeButtonGroupItem>();
+    item->type = 3;
+    const auto lua = Make<LuaState>();
+    lua->SetGlobal("item", item);
+    EXPECT_EQ(lua->DoString(R"(item:TriggerButtonClick() item:ButtonEnable(false)
+        return item:GetButtonType(), item:GetButtonRect() == item.node:GetComponent(RectTransform))"),
+              (Value::Array{3, true}));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button->Interactable());
+    lua->Close();
 }
 
 struct WavyText : PixelTest {

@@ -74,14 +74,18 @@ TEST_F(VideoWindows, TheFullScreenWindowOffersAWayOutWhenItsVideoCannotBeOpened)
                  {"name": "Image", "components": {"MediaDisplay": {}},
                   "children": [{"name": "MediaPlayer", "components": {"MediaPlayer": {}}}, {"name": "Image_loading"}]})");
     Start();
+    int destroyed = 0;
+    VelKit::Notification::Listen("EVENT_VUDUDIV_VIDEO_DESTROY", [&](Args) { ++destroyed; });
     for (const std::string& name : {std::string("missing.mp4"), path}) {
         const size_t errors = logged.Errors().size();
         const Window window = Open("Video", name);
         EXPECT_TRUE(window->Node()->Get("close")->IsActiveSelf());
         EXPECT_TRUE(Contains(logged.Errors().at(errors), name));
+        if (name == path) DestroyNow(window->Node()->Get("Image/MediaPlayer"));
         VelKit::UIManager::DestroyUI(window);
         RunFrames();
     }
+    EXPECT_EQ(destroyed, 1) << "Only a window that still has its player tells of its end";
 }
 
 }  // namespace

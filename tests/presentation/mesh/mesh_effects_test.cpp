@@ -57,6 +57,10 @@ TEST(MeshModels, WeldACubeAndWriteTrianglesOnlyWhenTheirNumberChanges) {
     MeshData model(mesh);
     ASSERT_EQ(model.Vertices.size(), 8u);
     EXPECT_EQ(model.Vertices[5]->Indexs.size(), 3u);
+    for (const auto& vertex : model.Vertices) {
+        for (const Triangle* triangle : vertex->Triangles)
+            EXPECT_EQ(std::ranges::count(triangle->Corners(), vertex.get()), 1);
+    }
 
     const auto moved = model.Triangles.front();
     model.RemoveAtTriangle(0);
@@ -69,6 +73,15 @@ TEST(MeshModels, WeldACubeAndWriteTrianglesOnlyWhenTheirNumberChanges) {
     EXPECT_EQ(mesh->Data().submeshes[0].size(), 33u);
     model.ApplyToOriginal();
     EXPECT_EQ(mesh->Data().submeshes, Mesh::Cube()->Data().submeshes);
+}
+
+TEST(MeshModels, CentreATriangleHalfwayFromItsThirdCornerToTheMiddleOfTheOthers) {
+    const auto corners = {std::make_shared<Vertex>(), std::make_shared<Vertex>(), std::make_shared<Vertex>()};
+    const Vec3 positions[] = {{0, 0, 0}, {2, 0, 0}, {0, 4, 0}};
+    for (int i = 0; const auto& corner : corners) corner->Position = positions[i++];
+    const Triangle triangle(corners.begin()[0], corners.begin()[1], corners.begin()[2], 0, 1, 2);
+    EXPECT_EQ(triangle.Center(), Vec3(0.5f, 2, 0));
+    EXPECT_EQ(corners.begin()[2]->Triangles, std::vector<Triangle*>{const_cast<Triangle*>(&triangle)});
 }
 
 TEST(Fragmentation, BreaksAFewTrianglesAFramePausesAndReusesItsFragments) {

@@ -1,6 +1,7 @@
 #include "framework/core/holders.h"
 #include "platform/packages/resources.h"
 #include "platform/render/render_stats.h"
+#include "platform/render/screen.h"
 #include "presentation/render/effect_test.h"
 #include "presentation/render/outline/camera_outline.h"
 #include "presentation/render/outline/outline_glow.h"
@@ -42,6 +43,17 @@ TEST_F(CameraOutlineTest, SurroundsTheSilhouetteAndFollowsIt) {
     EXPECT_THAT(PixelAt(81, 64), IsColor(kBlack));
     EXPECT_EQ(camera->CommandBufferCount(), 1);
     ExpectTidy(outline);
+}
+
+TEST_F(CameraOutlineTest, GivesItsTargetsTheTruncatedHeightOfItsWidth) {
+    outline->mainRTSize = 800;
+    for (const auto& [screen, height] :
+         {std::pair(glm::ivec2(1920, 1080), 450), {{1000, 600}, 480}, {{2400, 1080}, 359}}) {
+        Screen::Resize(screen.x, screen.y);
+        Shoot();
+        EXPECT_EQ(Shader::Globals().GetTexture("MainRT")->Size(), Vec2(800, height)) << screen.x;
+        EXPECT_EQ(Shader::Globals().GetTexture("ObjInfoRT")->Size(), Vec2(screen));
+    }
 }
 
 TEST_F(CameraOutlineTest, BlendsOnceWhereBoxesOverlap) {
@@ -124,6 +136,14 @@ TEST_F(Glow, SurroundsWhatWasMarkedAtTheLastRecording) {
     EXPECT_GT(PixelAt(32, 82).g, 0.7f);
     EXPECT_THAT(PixelAt(96, 82), IsColor(kBlack));
     EXPECT_THAT(PixelAt(32, 78), IsColor(kRed));
+
+    // The mask keeps the light that was recorded, and draws the fish where it is now.
+    left->Node()->SetPosition({32, 44, 0});
+    left->SharedMaterial()->SetColor("_OutlightColor", kBlue);
+    Shoot();
+    EXPECT_GT(PixelAt(32, 62).g, 0.7f);
+    EXPECT_LT(PixelAt(32, 62).b, 0.1f);
+    EXPECT_THAT(PixelAt(32, 82), IsColor(kBlack));
 
     right->Node()->AddComponent<OutlineBreath>()->breathMinLight = 1;
     glow->addOutLightFish();

@@ -82,6 +82,8 @@ void CameraOutline::OnEnable() {
     finalMaterial = MaterialFrom(Final);
     clearStencilMaterial = MaterialFrom(ClearStencil);
     blitMesh = Make<Mesh>();
+    CollectRenderObjects();
+    BuildBoxMesh();
 }
 
 void CameraOutline::OnDisable() {
