@@ -1,4 +1,5 @@
 #include "competition_test.h"
+#include "mahjong/features/cups/qrk_game_record_view.h"
 #include "mahjong/features/cups/qrk_manager.h"
 #include "mahjong/features/cups/qrk_sign_up_vew.h"
 #include "mahjong/features/cups/qrk_tools.h"
@@ -176,6 +177,7 @@ TEST_F(Cups, TheFormSendsOnlyWhatIsCompleteAndAFirstPopEnters) {
     const auto form = open();
     for (const std::array<const char*, 4>& texts : {std::array{"", "28", "成都", "13800000000"},
                                                     {"林", "廿八", "成都", "13800000000"},
+                                                    {"林", "28 ", "成都", "13800000000"},
                                                     {"林", "28", "", "13800000000"},
                                                     {"林", "28", "成都", "一二三四五六七八九十"},
                                                     {"林", "-3", "成都", "一二三四五六七八九十零"}}) {
@@ -193,6 +195,40 @@ TEST_F(Cups, TheFormSendsOnlyWhatIsCompleteAndAFirstPopEnters) {
     open()->OnClickBack();
     Settle();
     EXPECT_EQ(entries.size(), 2u);
+}
+
+TEST_F(Cups, TheRecordsAskForAPageUntilItHasRowsAndTheTipShowsFourTables) {
+    const auto& current = Intercept("QRK_curr_records");
+    const auto& history = Intercept("QRK_history_records");
+    const auto choose = [](const char* page) {
+        CommonLeftTabHostData tab;
+        tab.type = "QRKGameRecordViewLeft";
+        tab.index = page;
+        Notification::Trigger(CommonLeftTabHostEvent::EVENT_COMMON_LEFT_TAB_TOGGLE, {Value(tab)});
+    };
+    QRKManager::Instance()->OpenRecord();
+    Settle();
+    choose("history");
+    Reply("QRK_history_records", R"("playMode": "xuezhan", "entrys": [])");
+    Settle();
+    EXPECT_EQ(Shown("QRKGameRecordView", "ui_record_empty").size(), 1u);
+    choose("current");
+    choose("history");
+    Reply("QRK_history_records", R"("playMode": "xuezhan", "entrys": [{"index": 7}])");
+    Settle();
+    choose("fame_hall");
+    choose("history");
+    Settle();
+    EXPECT_EQ(current.size(), 2u);
+    EXPECT_EQ(history.size(), 2u);
+    EXPECT_EQ(TextsIn("QRKGameRecordView", "ui_time"), "S7");
+
+    const auto showTip = [](const Value& tip) { Notification::Trigger(GameRecordEvent::EVENT_SHOW_TIPS, {tip}); };
+    showTip(Value("at the top"));
+    EXPECT_TRUE(Shown("QRKGameRecordView", "ui_tip_node").empty());
+    showTip(Value(std::map<std::string, Value>{{"pos_y", -1e4f}, {"infos", std::vector<PlayInfo>(6, {.playId = 2})}}));
+    EXPECT_EQ(TextsIn("QRKGameRecordView", "ui_count"), "第2局|第2局|第2局|第2局");
+    EXPECT_EQ(Opened<QRKGameRecordView>("QRKGameRecordView")->Item("ui_tip")->LocalPosition().y, -185);
 }
 
 TEST_F(Cups, RewardsFillTheirBlocksAndRows) {
