@@ -245,6 +245,18 @@ TEST_F(Cups, RewardsFillTheirBlocksAndRows) {
     EXPECT_EQ(TextsIn("QrkRewardAndRuleSeasonRewardItem", "ui_text_des"), "4|6");
 }
 
+TEST_F(Cups, ASeasonResultShowsEachRewardOnceOrItsRankAlone) {
+    for (const auto& [counts, shown] : {std::pair{std::vector{1, 2, 3}, "1|2|3"}, {{40'000, 20}, "4万|20"}, {{}, ""}}) {
+        LastComSeasonItem result{.rankIndex = 42};
+        for (const int count : counts) result.rewards.push_back({.count = count});
+        UIManager::OpenUIAsyn("QrkSeasonGameResultView", {}, Value(result));
+        Settle();
+        EXPECT_EQ(TextsIn("QrkSeasonGameResultView", "ui_text_des"), shown);
+        EXPECT_EQ(TextsIn("QrkSeasonGameResultView", "ui_no_reward_rank_num"), counts.empty() ? "42" : "");
+        EXPECT_EQ(TextsIn("QrkSeasonGameResultView", "ui_reward_rank_num"), counts.empty() ? "" : "42");
+    }
+}
+
 TEST_F(Cups, TheRoundSummaryOpensBeforeTheRankItemsHaveLoaded) {
     const std::vector<std::string> earlier = logged.Errors();
     UIManager::OpenUIAsyn("QRKGameResultCountView");
