@@ -137,10 +137,16 @@ TEST_F(Cups, NothingOpensAtATableAndAClosedViewEntersNothing) {
 
 TEST_F(Cups, MainViewsThatOpenTogetherEachServeTheirOwnCup) {
     const auto& entries = Intercept("QRK_enter_match");
+    const auto& secondEntries = Intercept("WEVA_enter_match");
     const auto& records = Intercept("QRK_curr_records");
     Reply("QRK_match_info", R"("rankName": "")");
     Reply("WEVA_match_info", R"("rankName": "")");
     Settle();
+    Reply("QRK_want_match", R"("success": 1)");
+    Settle();
+    EXPECT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(secondEntries.empty());
+
     Opened<QrkMainView>("WevaMainView")->BackToMC();
     const auto first = Opened<QrkMainView>("QrkMainView");
     first->RealJoinQRK();
@@ -148,7 +154,7 @@ TEST_F(Cups, MainViewsThatOpenTogetherEachServeTheirOwnCup) {
     Click(first->Item("ui_Record"));
     first->BackToMC();
     Settle();
-    EXPECT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries.size(), 2u);
     EXPECT_EQ(records.size(), 1u);
     EXPECT_FALSE(first);
 }
