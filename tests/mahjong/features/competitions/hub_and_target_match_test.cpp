@@ -69,6 +69,25 @@ TEST_F(TargetMatch, LateRecordsWaitBehindTheirTab) {
     EXPECT_EQ(asked.size(), 1u);
 }
 
+TEST_F(TargetMatch, TheRulesAreFetchedOnceAndTheRecordsEachTime) {
+    const auto& asked = Intercept("target_match_info");
+    const auto reopen = [this](int tag) {
+        UIManager::DestroyUI("StandardMatchRuleView");
+        StandardManager::Instance()->OnOpenRuleView({tag});
+        Settle();
+    };
+    Reply("target_match_info", R"("tagId": 1)");
+    reopen(0);
+    Reply("target_match_info", R"("tagId": 0, "helpInfo": [{"title": "报名", "description": "满四人开赛"}])");
+    reopen(0);
+    EXPECT_EQ(TextsIn("StandardMatchRuleView", "ui_Content"), "【报名】\n满四人开赛。\n\n");
+    reopen(1);
+    reopen(1);
+    std::vector<int64_t> tags;
+    for (const Json& request : asked) tags.push_back(request.at("tagId").as_int64());
+    EXPECT_EQ(tags, (std::vector<int64_t>{0, 1, 1}));
+}
+
 TEST_F(TargetMatch, TheRouletteEndsOnItsFieldWhateverTheNumberOfRewards) {
     const std::vector<std::string> rewards(9, R"({"itemId": "item:0", "count": 15000})");
     Reply("target_match_choose_reward",
