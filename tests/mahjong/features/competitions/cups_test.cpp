@@ -5,6 +5,7 @@
 #include "mahjong/features/cups/qrk_tools.h"
 #include "mahjong/features/cups/weva_main_view.h"
 #include "mahjong/features/cups/weva_manager.h"
+#include "platform/host/device.h"
 #include "platform/render/texture.h"
 #include "platform/ui/image.h"
 #include "platform/ui/widgets/input_field.h"
@@ -116,6 +117,26 @@ TEST_F(Cups, ThePlayModeShownIsTheOneAskedForAndEntered) {
         EXPECT_EQ(Shown("WevaMainView", "ui_playmode_drop").size(), size_t{Contains(members, "descPlayModes")});
         UIManager::DestroyUI("WevaMainView");
     }
+}
+
+TEST_F(Cups, WithNotificationsOffEveryWayOutOfTheOfferButTheSettingsJoins) {
+    Device::Current().notificationsEnabled = false;
+    const auto& entries = Intercept("QRK_enter_match");
+    const auto& reservations = Intercept("QRK_want_match");
+    Reply("QRK_match_info", R"("pPankInfo": {"isOpen": 0, "dRemainRound": 3})");
+    Settle();
+    for (const auto& [way, joins] :
+         {std::pair{"ui_btn_1", 1u}, {"ui_button_close", 1u}, {"ui_mask", 1u}, {"ui_btn_2", 0u}}) {
+        SCOPED_TRACE(way);
+        const size_t before = entries.size();
+        Opened<QrkMainView>("QrkMainView")->JoinQRK();
+        Settle();
+        Click(Opened<VelKit::HostUIBase>("TipDialogForScript")->Item(way));
+        Settle();
+        EXPECT_EQ(entries.size() - before, joins);
+        EXPECT_FALSE(UIManager::GetOpenUI("TipDialogForScript"));
+    }
+    EXPECT_TRUE(reservations.empty());
 }
 
 TEST_F(Cups, NothingOpensAtATableAndAClosedViewEntersNothing) {
