@@ -8,6 +8,7 @@
 #include "platform/host/device.h"
 #include "platform/render/texture.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "platform/ui/widgets/input_field.h"
 
 namespace Halmora {
@@ -137,6 +138,37 @@ TEST_F(Cups, WithNotificationsOffEveryWayOutOfTheOfferButTheSettingsJoins) {
         EXPECT_FALSE(UIManager::GetOpenUI("TipDialogForScript"));
     }
     EXPECT_TRUE(reservations.empty());
+}
+
+TEST_F(Cups, TheMainViewShowsTheTierStateAndSideButtonsThatTheServerNames) {
+    Intercept("QRK_match_rank");
+    Intercept("WEVA_match_rank");
+    const auto names = [](const std::vector<Node>& nodes) {
+        std::vector<std::string> found;
+        for (const Node& node : nodes) found.push_back(node->Name());
+        return Join(found, "|");
+    };
+    const auto tierColor = [] {
+        return Opened<QrkMainView>("QrkMainView")->Item("ui_rankDesc")->GetComponent<Label>()->GetColor();
+    };
+    Reply("QRK_match_info", R"("rankName": "wood", "pPankInfo": {"isOpen": 3, "dRemainRound": 2},
+        "rightPmt": [{"action": "QRK_match_records"}, {"action": "QRK_lottery"}])");
+    Settle();
+    EXPECT_EQ(tierColor(), Color::Clear());
+    EXPECT_EQ(TextsIn("QrkMainView", "ui_buttonTxt"), "");
+    EXPECT_EQ(names(Shown("QrkMainView", "ui_SignUp")) + names(Shown("QrkMainView", "ui_FameHall")) +
+                  names(Shown("QrkMainView", "ui_Reward")) + names(Shown("QrkMainView", "ui_Record")),
+              "ui_Record");
+
+    Reply("QRK_match_info", R"("rankName": "gold_bronze")");
+    Reply("QRK_match_rank", R"("start": 1, "endIndex": 20, "myIndex": 150)");
+    Reply("WEVA_match_info", R"("rankName": "")");
+    Reply("WEVA_match_rank", R"("start": 1, "endIndex": 20, "myIndex": 150, "playMode": "xuezhan")");
+    Settle();
+    EXPECT_EQ(tierColor(), Color::FromBytes(240, 217, 160));
+    EXPECT_EQ(names(Shown("QrkMainView", "ui_rankbg")), "ui_rankbg1|ui_rankbg3");
+    EXPECT_EQ(TextsIn("QrkMainView", "ui_rankCount"), "150");
+    EXPECT_EQ(TextsIn("WevaMainView", "ui_rankCount"), "未上榜");
 }
 
 TEST_F(Cups, NothingOpensAtATableAndAClosedViewEntersNothing) {
