@@ -30,6 +30,41 @@ TEST_F(Hub, ANewListReplacesTheCellsEvenWhileTheyLoad) {
     EXPECT_EQ(TextsIn("MatchCollectionView", "Title"), "主播赛|新锦标赛|排位赛|比赛场");
 }
 
+TEST_F(Hub, ACellReportsItsClickAndStartsItsCompetition) {
+    const auto& cupInfos = Intercept("QRK_match_info");
+    const auto& targetLists = Intercept("target_match_hall_info");
+    const auto reported = [this] {
+        std::vector<std::string> lines;
+        for (const Json& command : Commands("GaSdkTrak")) {
+            std::string line = AsString(command.at("eventKey"));
+            if (!line.starts_with("CL_")) continue;
+            const Json info = ParseJson(AsString(command.at("eventInfo")));
+            for (const char* key : {"scene", "button", "action", "branch", "leaf"}) {
+                if (const Json& value = Member(info, key); !value.is_null())
+                    line += fmt::format(" {}={}", key, TextForm(value));
+            }
+            lines.push_back(line);
+        }
+        return lines;
+    };
+    ListInHub({"QRK_match", "paiweisai", "target_match"});
+    Settle();
+    EXPECT_THAT(reported(), testing::ElementsAre("CL_DABIAOSAI button=enter_game action=show branch=show"));
+
+    for (const Node& cell : Shown("MatchCollectionView", "MatchCollectionCell")) {
+        Testing::RunSeconds(0.3);
+        Click(cell->Get("ui_button"));
+        Settle();
+    }
+    EXPECT_THAT(reported(), testing::ElementsAre("CL_DABIAOSAI button=enter_game action=show branch=show",
+                                                 "CL_PLAY scene=contest button=enter_QRK action=click",
+                                                 "CL_PLAY scene=contest action=click",
+                                                 "CL_DABIAOSAI button=enter_game action=click branch=click",
+                                                 "CL_PLAY scene=contest action=click"));
+    EXPECT_EQ(cupInfos.size(), 1u);
+    EXPECT_EQ(targetLists.size(), 1u);
+}
+
 TEST_F(TargetMatch, CardsLeftOverFromALongerListAreHidden) {
     for (const auto& [playMode, cards] : {std::pair{"xuezhan", 5u}, {"xueliu", 2u}, {"none", 0u}, {"xuezhan", 5u}}) {
         StandardManager::Instance()->OnOpenEntryView({playMode});
