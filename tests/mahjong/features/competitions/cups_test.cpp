@@ -1,6 +1,7 @@
 #include "competition_test.h"
 #include "mahjong/features/cups/qrk_game_record_view.h"
 #include "mahjong/features/cups/qrk_manager.h"
+#include "mahjong/features/cups/qrk_reward_and_rule_reward.h"
 #include "mahjong/features/cups/qrk_sign_up_vew.h"
 #include "mahjong/features/cups/qrk_tools.h"
 #include "mahjong/features/cups/weva_main_view.h"
@@ -9,6 +10,7 @@
 #include "platform/render/texture.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets/input_field.h"
 
 namespace Halmora {
@@ -302,6 +304,45 @@ TEST_F(Cups, RewardsFillTheirBlocksAndRows) {
     EXPECT_EQ(TextsIn("QrkRewardAndRuleReward", "ui_text_on"), "黄金");
     EXPECT_EQ(TextsIn("QrkRewardAndRuleReward", "ui_each_round_reward_item_count"), "1|2|3");
     EXPECT_EQ(TextsIn("QrkRewardAndRuleSeasonRewardItem", "ui_text_des"), "4|6");
+}
+
+TEST_F(Cups, TheRulesWindowMakesEachPageWhenFirstShownAndReusesTheTierRows) {
+    Intercept("QRK_rewards_rules");
+    QRKManager::Instance()->OpenRule();
+    const auto rows = [](int count) {
+        return fmt::format("[{}]", Join(std::vector<std::string>(count, R"({"type": 2, "rank": [5]})"), ","));
+    };
+    Reply("QRK_rewards_rules", fmt::format(R"("rankList": ["bronze", "gold"], "rules": ["一"],
+        "bronzeRewards": {}, "goldRewards": {})",
+                                           rows(5), rows(3)));
+    Settle();
+    EXPECT_EQ(Shown("QrkRewardAndRuleView", "QrkRewardAndRuleStageIntroduce").size(), 1u);
+    EXPECT_TRUE(Shown("QrkRewardAndRuleView", "QrkRewardAndRuleReward").empty());
+
+    const auto choose = [](const char* event, const char* type, const char* key) {
+        CommonLeftTabHostData tab;
+        tab.type = type;
+        tab.index = key;
+        Notification::Trigger(event, {Value(tab)});
+    };
+    const auto seasonRows = [] { return Shown("QrkRewardAndRuleReward", "QrkRewardAndRuleSeasonRewardItem").size(); };
+    const auto height = [] {
+        return RectTransform::Of(Opened<VelKit::HostUIBase>("QrkRewardAndRuleReward")->Item("ui_reward_content"))
+            ->SizeDelta()
+            .y;
+    };
+    choose(CommonLeftTabHostEvent::EVENT_COMMON_LEFT_TAB_TOGGLE, "QrkRewardAndRuleView", "reward");
+    Settle();
+    EXPECT_TRUE(Shown("QrkRewardAndRuleView", "QrkRewardAndRuleStageIntroduce").empty());
+    EXPECT_EQ(seasonRows(), 5u);
+    EXPECT_EQ(height(), 675);
+
+    choose(QRKRankTabEvent::EVENT_RANK_TAB_TOGGLE, "QRKRankTab", "gold");
+    Settle();
+    EXPECT_EQ(seasonRows(), 3u);
+    EXPECT_EQ(height(), 405);
+    const Node content = Opened<VelKit::HostUIBase>("QrkRewardAndRuleReward")->Item("ui_reward_content");
+    EXPECT_EQ(content->GetComponentsInChildren<QrkRewardAndRuleSeasonRewardItem>(true).size(), 5u);
 }
 
 TEST_F(Cups, ASeasonResultShowsEachRewardOnceOrItsRankAlone) {
