@@ -74,6 +74,24 @@ TEST_F(TargetMatch, CardsLeftOverFromALongerListAreHidden) {
     EXPECT_EQ(server.Control("count target_match_hall_info"), "3");
 }
 
+TEST_F(TargetMatch, ALoneModeIsNamedAndTheCardsTakeTheirStyleByPlace) {
+    std::vector<std::string> matches;
+    for (const int fee : {0, 5, 0, 7}) {
+        matches.push_back(fmt::format(R"({{"matchName": "赛", "bgIndex": 2, "signUpFee": {{"count": {}}}}})", fee));
+    }
+    Reply("target_match_hall_info", fmt::format(R"("playMode": "xueliu",
+        "playModeList": [{{"playMode": "xueliu", "playModeName": "血流成河"}}], "targetMatchList": [{}])",
+                                                Join(matches, ",")));
+    Settle();
+    EXPECT_EQ(TextsIn("StandardMatchEntryView", "ui_entry_playmode"), "血流成河");
+    EXPECT_TRUE(Shown("StandardMatchEntryView", "ui_entry_tab").empty());
+    EXPECT_EQ(
+        TextsIn("StandardMatchEntryView", "ui_text_name"),
+        "<color=#c65c39>赛</color>|<color=#c65c39>赛</color>|<color=#c65c39>赛</color>|<color=#c94745>赛</color>");
+    EXPECT_EQ(TextsIn("StandardMatchEntryView", "ui_text_entry_name"), "免费报名|报名|免费报名|报名");
+    EXPECT_EQ(Shown("StandardMatchEntryView", "ui_node_sign_up").size(), 2u);
+}
+
 TEST_F(TargetMatch, TheSelectedTabIsThatOfWhatALateReplyShows) {
     StandardManager::Instance()->OnOpenEntryView({"xuezhan"});
     Settle();
