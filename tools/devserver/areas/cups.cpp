@@ -237,7 +237,7 @@ void Install(Server& server) {
             });
         }
     }
-    server.Deploy("cups.shareCodeUrl", Json(PictureUrl(server, "tile")));
+    server.Deploy("cups.shareCodeUrl", Json(PictureUrl(server, "share_code")));
 }
 
 const Area kArea(Install);

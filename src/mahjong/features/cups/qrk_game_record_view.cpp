@@ -71,6 +71,7 @@ void QRKGameRecordView::OnRecChangePage(Args args) {
 
 void QRKGameRecordView::OnChangeLeftPage(const std::string& key) {
     CurrentRecord = key;
+    if (key != GameRecordType::history && key != GameRecordType::current) return;
     if (const auto* rows = ShownRows(); rows && !rows->empty()) return RefreshUI();
     ShowsHistory() ? Cup()->SendQrkHistoryData(CurrentPlayModel) : Cup()->SendQrkCurrData(CurrentPlayModel);
 }
@@ -94,7 +95,9 @@ void QRKGameRecordView::RefreshUI() {
 }
 
 void QRKGameRecordView::OnShowTips(Args args) {
-    const auto tip = args[0].As<std::map<std::string, Value>>();
+    using Tip = std::map<std::string, Value>;
+    if (!args[0].Is<Tip>()) return;
+    const auto tip = args[0].As<Tip>();
     const Value infos = ValueOr(tip, "infos");
     if (!infos.Is<std::vector<PlayInfo>>()) return;
 

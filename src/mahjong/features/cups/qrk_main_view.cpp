@@ -180,7 +180,9 @@ void QrkMainView::OfferNotifications() {
     UIManager::OpenUIAsyn("TipDialogForScript", joinOnClose, Value(tip));
 }
 
-void QrkMainView::OnRespSubscribe(const MJMsgBody&) {
+void QrkMainView::OnRespSubscribe(const MJMsgBody& reply) {
+    // Both cups' replies reach each main view, and one cup's reservation must not enter the other's match.
+    if (reply.action != Cup()->Action("want_match")) return;
     Cup()->SendMatchInfo();
     RealJoinQRK();
 }

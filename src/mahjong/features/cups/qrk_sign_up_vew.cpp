@@ -1,6 +1,7 @@
 #include "mahjong/features/cups/qrk_sign_up_vew.h"
 
 #include "mahjong/hall/core/common_tools.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 #include "platform/ui/widgets/input_field.h"
 
@@ -12,6 +13,12 @@ using namespace VelKit;
 namespace {
 
 constexpr int kShortestPhoneNumber = 11;
+
+/// Decimal digits with an optional sign, as typed: a blank around them makes no age.
+std::optional<int32_t> AgeIn(std::string_view text) {
+    const auto isPartOfNumber = [](char c) { return (c >= '0' && c <= '9') || c == '+' || c == '-'; };
+    return std::ranges::all_of(text, isPartOfNumber) ? TryParse<int32_t>(text) : std::nullopt;
+}
 
 }  // namespace
 
@@ -33,7 +40,7 @@ void QRKSignUpVew::OnClickSure() {
     form.name = typed("ui_name_input");
     form.city = typed("ui_address_input");
     form.phoneNumber = typed("ui_mobile_input");
-    const std::optional<int32_t> age = TryParse<int32_t>(typed("ui_age_input"));
+    const std::optional<int32_t> age = AgeIn(typed("ui_age_input"));
 
     if (form.name.empty()) return CommonTools::ShowTips("请填写正确的姓名信息");
     if (!age) return CommonTools::ShowTips("请填写正确的年龄信息");
