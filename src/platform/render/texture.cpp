@@ -1,5 +1,6 @@
 #include "platform/render/texture.h"
 
+#include <system_error>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -101,7 +102,12 @@ void PixelTexture::LoadInBackground(Bytes file, Delegate<void(const std::string&
     source = std::move(file);
     onBroken = std::move(broken);
     // The thread has a copy of its own, since the texture may let go of its file before the pixels are taken.
-    decoding = std::async(std::launch::async, [file = source] { return DecodePicture(file); });
+    try {
+        decoding = std::async(std::launch::async, [file = source] { return DecodePicture(file); });
+    } catch (const std::system_error&) {
+        // Out of threads: the caller waits instead.
+        picture = DecodePicture(source);
+    }
 }
 
 const Picture& PixelTexture::GetPicture() {
