@@ -36,13 +36,17 @@ Vector Numbers(const Notes& notes, const std::string& key, Vector fallback) {
     return fallback;
 }
 
+// Pictures are decoded beside the loads that follow, so that a screen waits only for those that it shows.
 Ref<PixelTexture> TextureFrom(const AssetFile& file) {
     auto texture = Make<PixelTexture>();
     texture->name = StemOf(file.path);
+    const auto broken = [path = file.path](const std::string& why) {
+        Log::Error("The picture \"{}\" is broken: {}", path, why);
+    };
     try {
-        texture->Load(file.bytes);
+        texture->LoadInBackground(Bytes(file.bytes.begin(), file.bytes.end()), broken);
     } catch (const FormatError& error) {
-        Log::Error("The picture \"{}\" is broken: {}", file.path, error.what());
+        broken(error.what());
         texture->SetPicture(PixelTexture::Placeholder());
     }
     const Notes notes = ReadPictureNotes(file.bytes);

@@ -19,11 +19,6 @@ bool IsInBounds(int64_t width, int64_t height) {
            width * height <= Picture::kMaxPixels;
 }
 
-Picture OfDeclaredSize(uint32_t width, uint32_t height) {
-    if (!IsInBounds(width, height)) throw FormatError("A picture of {} x {} pixels is too large", width, height);
-    return Picture(static_cast<int>(width), static_cast<int>(height));
-}
-
 struct Png : png_image {
     Png() : png_image{.version = PNG_IMAGE_VERSION} {}
     Png(const Png&) = delete;
@@ -34,9 +29,20 @@ struct Png : png_image {
     }
 };
 
+void CheckDeclaredSize(uint32_t width, uint32_t height) {
+    if (!IsInBounds(width, height)) throw FormatError("A picture of {} x {} pixels is too large", width, height);
+}
+
+Picture OfDeclaredSize(uint32_t width, uint32_t height) {
+    CheckDeclaredSize(width, height);
+    return Picture(static_cast<int>(width), static_cast<int>(height));
+}
+
+void BeginPng(Png& png, ByteSpan file) { png.Check(png_image_begin_read_from_memory(&png, file.data(), file.size())); }
+
 Picture DecodePng(ByteSpan file) {
     Png png;
-    png.Check(png_image_begin_read_from_memory(&png, file.data(), file.size()));
+    BeginPng(png, file);
     Picture picture = OfDeclaredSize(png.width, png.height);
     png.format = PNG_FORMAT_RGBA;
     png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
@@ -75,13 +81,17 @@ private:
     jmp_buf escape{};
 };
 
-Picture DecodeJpeg(ByteSpan file) {
-    Jpeg<jpeg_decompress_struct> jpeg;
+void BeginJpeg(Jpeg<jpeg_decompress_struct>& jpeg, ByteSpan file) {
     jpeg.Run([&](j_decompress_ptr state) {
         jpeg_create_decompress(state);
         jpeg_mem_src(state, file.data(), file.size());
         jpeg_read_header(state, TRUE);
     });
+}
+
+Picture DecodeJpeg(ByteSpan file) {
+    Jpeg<jpeg_decompress_struct> jpeg;
+    BeginJpeg(jpeg, file);
     Picture picture = OfDeclaredSize(jpeg.state.image_width, jpeg.state.image_height);
     jpeg.Run([&](j_decompress_ptr state) {
         state->out_color_space = JCS_EXT_RGBA;
@@ -122,6 +132,23 @@ Picture DecodePicture(ByteSpan file) {
     if (AsChars(file).starts_with("\x89PNG")) return DecodePng(file);
     if (AsChars(file).starts_with("\xff\xd8")) return DecodeJpeg(file);
     throw FormatError("The data is neither a PNG nor a JPEG picture");
+}
+
+std::pair<int, int> ReadPictureSize(ByteSpan file) {
+    uint32_t width = 0, height = 0;
+    if (AsChars(file).starts_with("\x89PNG")) {
+        Png png;
+        BeginPng(png, file);
+        width = png.width, height = png.height;
+    } else if (AsChars(file).starts_with("\xff\xd8")) {
+        Jpeg<jpeg_decompress_struct> jpeg;
+        BeginJpeg(jpeg, file);
+        width = jpeg.state.image_width, height = jpeg.state.image_height;
+    } else {
+        throw FormatError("The data is neither a PNG nor a JPEG picture");
+    }
+    CheckDeclaredSize(width, height);
+    return {static_cast<int>(width), static_cast<int>(height)};
 }
 
 std::map<std::string, std::string> ReadPictureNotes(ByteSpan file) {

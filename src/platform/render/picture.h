@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/core/bytes.h"
 
@@ -34,6 +35,10 @@ struct Picture {
 
 /// Decodes a PNG or a JPEG file into four channels. Throws `FormatError`.
 Picture DecodePicture(ByteSpan file);
+
+/// The width and height that a PNG or JPEG file declares, from its header alone. Throws `FormatError`, as
+/// `DecodePicture` would for that header.
+std::pair<int, int> ReadPictureSize(ByteSpan file);
 
 /// The text chunks of a PNG file, by their keywords; none for any other file.
 std::map<std::string, std::string> ReadPictureNotes(ByteSpan file);

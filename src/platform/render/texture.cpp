@@ -1,5 +1,8 @@
 #include "platform/render/texture.h"
 
+#include <system_error>
+#include <utility>
+
 #include <GLES3/gl3.h>
 
 #include "platform/core/lasting.h"
@@ -69,11 +72,11 @@ const Ref<PixelTexture>& PixelTexture::Clear() {
     return *texture;
 }
 
-Picture PixelTexture::Placeholder() {
-    constexpr int kSide = 64, kSquare = 8;
-    Picture chequer(kSide, kSide);
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
+Picture PixelTexture::Placeholder(int width, int height) {
+    constexpr int kSquare = 8;
+    Picture chequer(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             uint8_t* pixel = chequer.At(x, y);
             pixel[0] = pixel[2] = (x / kSquare + y / kSquare) % 2 ? 0 : 255;
             pixel[3] = 255;
@@ -87,14 +90,48 @@ void PixelTexture::Load(ByteSpan file) {
     source.assign(file.begin(), file.end());
 }
 
+void PixelTexture::LoadInBackground(Bytes file, Delegate<void(const std::string& why)> broken) {
+    const auto [newWidth, newHeight] = ReadPictureSize(file);
+    decoding = {};
+    if (newWidth != width || newHeight != height || picture.channels != 4) gpu.Release();
+    picture = Picture();
+    width = newWidth;
+    height = newHeight;
+    staleFrom = 0;
+    staleTo = height;
+    source = std::move(file);
+    onBroken = std::move(broken);
+    // The thread has a copy of its own, since the texture may let go of its file before the pixels are taken.
+    try {
+        decoding = std::async(std::launch::async, [file = source] { return DecodePicture(file); });
+    } catch (const std::system_error&) {
+        // Out of threads: the caller waits instead.
+        picture = DecodePicture(source);
+    }
+}
+
 const Picture& PixelTexture::GetPicture() {
     RequireAlive();
+    if (decoding.valid()) TakeDecoded();
     if (picture.pixels.empty()) picture = DecodePicture(source);
     return picture;
 }
 
+void PixelTexture::TakeDecoded() {
+    try {
+        picture = decoding.get();
+    } catch (const FormatError& error) {
+        picture = Placeholder(width, height);
+        source = Bytes();
+        if (const auto report = std::exchange(onBroken, nullptr)) report(error.what());
+    }
+    onBroken = nullptr;
+}
+
 void PixelTexture::SetPicture(Picture newPicture) {
     if (newPicture.pixels.empty()) throw ArgumentError("A texture cannot be made of an empty picture");
+    decoding = {};
+    onBroken = nullptr;
     if (newPicture.width != width || newPicture.height != height || newPicture.channels != picture.channels) {
         gpu.Release();
     }
@@ -173,6 +210,8 @@ bool PixelTexture::Refresh(bool isNew) {
 }
 
 void PixelTexture::EndLife() {
+    decoding = {};
+    onBroken = nullptr;
     picture.pixels = Bytes();
     source = Bytes();
     Texture::EndLife();

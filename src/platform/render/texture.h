@@ -1,5 +1,9 @@
 #pragma once
 
+#include <future>
+#include <string>
+
+#include "platform/core/delegate.h"
 #include "platform/core/math.h"
 #include "platform/render/gpu_object.h"
 #include "platform/render/graphics_asset.h"
@@ -49,10 +53,14 @@ public:
     static const Ref<PixelTexture>& White();
     static const Ref<PixelTexture>& Black();
     static const Ref<PixelTexture>& Clear();
-    static Picture Placeholder();
+    static Picture Placeholder(int width = 64, int height = 64);
 
     /// Takes the size and the pixels of a PNG or JPEG file. Throws `FormatError`, and then changes nothing.
     void Load(ByteSpan file);
+    /// The same, but only the header is read at once: the pixels are decoded on a thread of their own, while the
+    /// caller goes on, and their first use waits for them. Pixels that then turn out not to decode leave the
+    /// placeholder in their place, and `broken` is told why, on the main thread.
+    void LoadInBackground(Bytes file, Delegate<void(const std::string& why)> broken);
 
     /// Valid until the texture is next changed or drawn.
     const Picture& GetPicture();
@@ -82,8 +90,11 @@ protected:
 
 private:
     Picture& EditRows(int from, int to);
+    void TakeDecoded();
 
     Picture picture;
+    std::future<Picture> decoding;  ///< Until the pixels are first needed.
+    Delegate<void(const std::string& why)> onBroken;
     Bytes source;  ///< The file that the pixels came from. While it is kept, they need not stay in memory twice.
     int staleFrom = 0;
     int staleTo = 0;

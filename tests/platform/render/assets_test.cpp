@@ -132,14 +132,24 @@ TEST_F(Assets, BrokenOnesAreNamedAndShowAPlaceholder) {
     Files source;
     source.files["Art/torn.png"] = ToBytes("\x89PNG and no more");
     source.files["Art/torn.shader"] = ToBytes("@shader");
+    // Its header is whole, and declares 32 x 32 pixels, which are cut off.
+    const Bytes whole = EncodePng(Plain(kRed, 32, 32));
+    source.files["Art/cut.png"] = Bytes(whole.begin(), whole.begin() + 60);
     AddPixelCamera();
     const auto sprite = AddSprite(kWhite, {16, 16, 0});
     sprite->sprite = source.Load<Sprite>("Art/torn.png");
     sprite->Node()->SetLocalScale(Vec3(50));
     AddQuad(Make<Material>(source.Load<Shader>("Art/torn.shader")), {48, 48, 0});
+    const auto cut = AddSprite(kWhite, {16, 48, 0});
+    cut->sprite = source.Load<Sprite>("Art/cut.png");
+    cut->Node()->SetLocalScale(Vec3(100));
+    EXPECT_EQ(cut->sprite->GetTexture()->Size(), Vec2(32, 32));
+    EXPECT_EQ(logged.Errors().size(), 2u) << "its pixels are not needed yet";
+
     Shoot();
-    EXPECT_EQ(CountPixels(kMagenta), 32 * 32 / 2 + 32 * 32);
-    EXPECT_THAT(logged.Errors(), ElementsAre(HasSubstr("Art/torn.png"), HasSubstr("Art/torn.shader")));
+    EXPECT_EQ(CountPixels(kMagenta), 32 * 32 / 2 + 32 * 32 + 32 * 32 / 2);
+    EXPECT_THAT(logged.Errors(),
+                ElementsAre(HasSubstr("Art/torn.png"), HasSubstr("Art/torn.shader"), HasSubstr("Art/cut.png")));
 }
 
 TEST_F(Assets, ASpriteAsksOnceForItsAtlasAndMovesInWhenItComes) {
