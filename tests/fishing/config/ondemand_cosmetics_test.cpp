@@ -135,12 +135,34 @@ TEST(Pets, AMisshapenRangeOrVectorIsLoggedAndTheLoadGoesOn) {
     const Logged logged;
     Config::CfgPetCannon::LoadData();
 
-    EXPECT_THAT(logged.Errors(),
-                UnorderedElementsAre("内容不是数字", HasSubstr("null or empty"), HasSubstr("exactly 3 parts")));
+    EXPECT_THAT(logged.Errors(), ElementsAre("StringToVector3  Input string is null or empty.",
+                                             "Input string does not contain exactly 3 parts.", "内容不是数字"));
     EXPECT_EQ(Config::CfgPetCannon::GetList(7)->idleShowTimeHigh, 0);
     EXPECT_EQ(Show(Config::CfgPetCannon::GetList(7)->IdlePos), "(0,0,0)");
     EXPECT_EQ(Show(Config::CfgPetCannon::StringToVector3("1, 2 ,3")), "(1,2,3)");
     EXPECT_THROW(Config::CfgPetCannon::GetList(9), KeyError);
+}
+
+TEST(Pets, MakeACannonsRangeAndConsumesOnlyAfterItsOtherCells) {
+    const struct {
+        std::string row;
+        std::string failing;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"idleShowRandomTime=a-3 AttackScale=x", "AttackScale", {}},
+        {"idleShowRandomTime=a-3 AttackEuler= skill2Consume=",
+         "skill2Consume",
+         {"StringToVector3  Input string is null or empty.", "内容不是数字"}},
+    };
+    for (const auto& [row, failing, errors] : cases) {
+        SCOPED_TRACE(row);
+        ConfigFiles files;
+        files.Set("ct_shenwei_cannon", TableOf(kPetCannon, {row}));
+        const Logged logged;
+        EXPECT_THAT([] { Config::CfgPetCannon::LoadData(); },
+                    ThrowsMessage<FormatError>(HasSubstr("column \"" + failing + "\"")));
+        EXPECT_EQ(logged.Errors(), errors);
+    }
 }
 
 }  // namespace
