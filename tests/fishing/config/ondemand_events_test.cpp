@@ -23,14 +23,16 @@ constexpr std::string_view kDay = "#day #item $item_count $item_count2 $item_cou
 constexpr std::string_view kInnate = "#node_id icon #level #cost #node_type #property_add #item_id $item_num";
 constexpr std::string_view kSmallGame =
     "#id name isOpen=1>1 videoName %delayTime %posX %posY %posZ #star #scoreFlag $score";
+constexpr std::string_view kUpdateGift =
+    "TitleName=t>'t' TitleIconName=7>'7' PlayerIconName[/] %PlayerScale ?IsOverTurn %BgPos[,] %EffectPos[,] "
+    "%PlayerPos[,] %PanelsPos[,]";
 constexpr std::string_view kStatus =
     "#@ person_title %person_bonus %person_probability %real_timelimit_min %real_timelimit_max "
     "%display_time";
 
 TEST(Gifts, ReadTheirColumns) {
     ExpectColumns("ct_update_gift_client", Config::CfgUpdateGift::LoadData, Config::CfgUpdateGift::GetUpdateGiftTable,
-                  "TitleName=t>'t' TitleIconName=7>'7' PlayerIconName[/] %PlayerScale ?IsOverTurn %BgPos[,] "
-                  "%EffectPos[,] %PlayerPos[,] %PanelsPos[,]");
+                  kUpdateGift);
     ExpectColumns("ct_pmx_xianding_gift", Config::CfgPmxXianDingGift::LoadData,
                   Config::CfgPmxXianDingGift::GetPmxGiftTable, "HeroImageName %HeroImagePos[/]");
     ExpectColumns("ct_fuxing_gift", Config::CfgFuXingGift::LoadData, Config::CfgFuXingGift::GetFuXingGiftTable,
@@ -46,6 +48,26 @@ TEST(Gifts, ReadTheirColumns) {
     files.SetTable("ct_zhenbaoge_sell_item", "row item_id zhenbaoge_bag_desc\na 3001 first\nb 3001 second");
     EXPECT_THROW(Config::CfgZhenBaoGeBagSell::LoadData(), KeyError);
     EXPECT_THAT(Config::CfgZhenBaoGeBagSell::_passDatas, ElementsAre(Pair(3001, "first")));
+}
+
+TEST(OnDemandRows, AreReadCellByCellInTheOrderOfTheirTable) {
+    const struct {
+        std::string file;
+        void (*load)();
+        std::string_view columns;
+        std::string row;
+        std::string failing;
+    } cases[] = {
+        {"ct_update_gift_client", Config::CfgUpdateGift::LoadData, kUpdateGift, "PlayerScale=x IsOverTurn=x",
+         "IsOverTurn"},
+        {"ct_small_game_center", Config::CfgSmallGameCenter::LoadData, kSmallGame, "scoreFlag=x score=x", "score"},
+    };
+    for (const auto& [file, load, columns, row, failing] : cases) {
+        SCOPED_TRACE(file);
+        ConfigFiles files;
+        files.Set(file, TableOf(columns, {row}));
+        EXPECT_THAT(load, ThrowsMessage<FormatError>(HasSubstr("column \"" + failing + "\"")));
+    }
 }
 
 TEST(ActivityPanels, ReadTheirColumns) {
@@ -99,6 +121,8 @@ TEST(StarCheckin, AnAmountOutsideEveryRangeGetsTheLastIcon) {
     for (const auto& [amount, icon] : {std::pair{0L, "A"}, {99, "A"}, {100, "B"}, {5'000'000'000, "C"}, {-1, "C"}}) {
         EXPECT_EQ(Config::CfgStarCheckinIcon::GetIconNameByNum(amount), icon) << amount;
     }
+    ExpectColumns("ct_star_checkin_icon", Config::CfgStarCheckinIcon::LoadData,
+                  FirstOf(Config::CfgStarCheckinIcon::_tables), "$chip_down $chip_up icon_name");
 }
 
 TEST(InnateTree, CountsLevelsByPosition) {
