@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/error.h"
 #include "support/config_files.h"
 
 namespace Testing {
@@ -80,6 +81,18 @@ std::string Write(std::vector<Column> columns, const std::vector<std::string>& r
 
 std::string TableOf(std::string_view columns, const std::vector<std::string>& rows) {
     return Write(ParseColumns(columns, 0), rows);
+}
+
+std::string ErrorOfLoading(const std::string& file, std::string_view columns, const std::vector<std::string>& rows,
+                           const std::function<void()>& load) {
+    ConfigFiles files;
+    files.Set(file, TableOf(columns, rows));
+    try {
+        load();
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return "";
 }
 
 void ExpectShown(const std::string& file, std::string_view columns, const std::function<std::string()>& loadAndShow) {

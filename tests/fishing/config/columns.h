@@ -40,6 +40,18 @@ std::string Show(const T& value) {
 /// A file of rows that differ in a few cells. `columns` is as for `ExpectColumns`; each row is a list of "name=cell".
 std::string TableOf(std::string_view columns, const std::vector<std::string>& rows);
 
+/// Loads a file of those rows, and gives the error that the load throws, or nothing.
+std::string ErrorOfLoading(const std::string& file, std::string_view columns, const std::vector<std::string>& rows,
+                           const std::function<void()>& load);
+
+/// Each key of a map, with one field of its record: "5=a;6=b;".
+template <class Map, class Field>
+std::string KeysAnd(const Map& map, Field field) {
+    std::string shown;
+    for (const auto& [key, record] : map) shown += fmt::format("{}={};", key, Show(std::invoke(field, *record)));
+    return shown;
+}
+
 void ExpectShown(const std::string& file, std::string_view columns, const std::function<std::string()>& loadAndShow);
 
 /// Loads a row of distinct values, keyed 7, and checks that each reaches its own field with the right type.

@@ -26,6 +26,14 @@ constexpr std::string_view kSmallGame =
 constexpr std::string_view kUpdateGift =
     "TitleName=t>'t' TitleIconName=7>'7' PlayerIconName[/] %PlayerScale ?IsOverTurn %BgPos[,] %EffectPos[,] "
     "%PlayerPos[,] %PanelsPos[,]";
+constexpr std::string_view kMiniGame =
+    "mini_game_server_key icon tips name desc #itemId bgm festival_bgm anni4_enter_icon";
+constexpr std::string_view kMallGift =
+    "#sub_gift_id #gift_id card_name card_headline card_subtitle card_bg card_slogan card_reward_display window_root "
+    "window_name";
+constexpr std::string_view kMallShop =
+    "#sub_gift_id #gift_id desc product_id #price main_title sub_title icon reward_des card_name";
+constexpr std::string_view kModule = "#serial_number functionID name #Regular_users #New_usersA #New_usersB ?fish_show";
 constexpr std::string_view kStatus =
     "#@ person_title %person_bonus %person_probability %real_timelimit_min %real_timelimit_max "
     "%display_time";
@@ -38,11 +46,9 @@ TEST(Gifts, ReadTheirColumns) {
     ExpectColumns("ct_fuxing_gift", Config::CfgFuXingGift::LoadData, Config::CfgFuXingGift::GetFuXingGiftTable,
                   "ActivityId MainTemplateName FishDockIconName");
     ExpectColumns(
-        "ct_tab", [] { Config::CfgGiftMallGift::LoadData("ct_tab"); }, Config::CfgGiftMallGift::GetGiftInfo,
-        "#sub_gift_id #gift_id card_name card_headline card_subtitle card_bg card_slogan "
-        "card_reward_display window_root window_name");
+        "ct_tab", [] { Config::CfgGiftMallGift::LoadData("ct_tab"); }, Config::CfgGiftMallGift::GetGiftInfo, kMallGift);
     ExpectColumns("ct_gift_mall_shop", Config::CfgGiftMallShop::LoadData, Config::CfgGiftMallShop::GetGiftInfo,
-                  "#sub_gift_id #gift_id desc product_id #price main_title sub_title icon reward_des card_name");
+                  kMallShop);
 
     ConfigFiles files;
     files.SetTable("ct_zhenbaoge_sell_item", "row item_id zhenbaoge_bag_desc\na 3001 first\nb 3001 second");
@@ -72,8 +78,7 @@ TEST(OnDemandRows, AreReadCellByCellInTheOrderOfTheirTable) {
 
 TEST(ActivityPanels, ReadTheirColumns) {
     ExpectColumns("ct_anniversary_game", Config::CfgAnniversaryGame::LoadData,
-                  Config::CfgAnniversaryGame::GetMiniGameInfo,
-                  "mini_game_server_key icon tips name desc #itemId bgm festival_bgm anni4_enter_icon");
+                  Config::CfgAnniversaryGame::GetMiniGameInfo, kMiniGame);
     ExpectColumns("ct_dragon_wish", Config::CfgDragonWish::LoadData, Config::CfgDragonWish::GetTable,
                   "#star_num #red_item_id #red_item_count #purple_item_id #purple_item_count #blue_item_id "
                   "#blue_item_count #green_item_id #green_item_count #gold_num");
@@ -91,10 +96,56 @@ TEST(ActivityPanels, ReadTheirColumns) {
     ExpectColumns("ct_longka", Config::CfgLongKa::LoadData, Config::CfgLongKa::GetLongKaTable,
                   "#ID Name SpriteName ThemeName ThemeDesc CardDesc #BigRoomId");
     ExpectColumns("ct_module_unlock", Config::CfgModuleUnlock::LoadData, Config::CfgModuleUnlock::GetUnlockInfo,
-                  "#serial_number functionID name #Regular_users #New_usersA #New_usersB ?fish_show");
+                  kModule);
     ExpectColumns(
         "ct_calendar", [] { Config::Cfg3rdCheckIn::LoadData("ct_calendar"); }, Config::Cfg3rdCheckIn::GetCheckInInfo,
         "#level day n_item $n_count e_item1 $e_count1");
+}
+
+TEST(GiftsAndPanels, RefuseARepeatedKey) {
+    using Mall = Config::CfgGiftMallGift;
+    using Shop = Config::CfgGiftMallShop;
+    const struct {
+        std::string file;
+        std::function<void()> load;
+        std::string_view columns;
+        std::vector<std::string> rows;
+        std::function<std::string()> stored;
+        std::string error;
+    } cases[] = {
+        {"ct_anniversary_game",
+         Config::CfgAnniversaryGame::LoadData,
+         kMiniGame,
+         {"mini_game_server_key=5 name=1", "mini_game_server_key=5 name=2"},
+         [] {
+             return KeysAnd(Config::CfgAnniversaryGame::_miniGameData, &Config::CfgAnniversaryGame::ConfigData::Name);
+         },
+         "ct_anniversary_game, line 3, column \"mini_game_server_key\": the key \"5\" is there already"},
+        {"ct_tab",
+         [] { Mall::LoadData("ct_tab"); },
+         kMallGift,
+         {"sub_gift_id=5 gift_id=1 card_name=1", "sub_gift_id=6 gift_id=1", "sub_gift_id=5 card_name=2"},
+         [] { return KeysAnd(Mall::_tabInfoDic, &Mall::GiftInfo::CardName); },
+         "ct_tab, line 4, column \"sub_gift_id\": the key \"5\" is there already"},
+        {"ct_gift_mall_shop",
+         Shop::LoadData,
+         kMallShop,
+         {"sub_gift_id=5 card_name=1", "sub_gift_id=5 card_name=2"},
+         [] { return KeysAnd(Shop::_tabInfoDic, &Shop::GiftInfo::CardName); },
+         "ct_gift_mall_shop, line 3, column \"sub_gift_id\": the key \"5\" is there already"},
+        {"ct_module_unlock",
+         Config::CfgModuleUnlock::LoadData,
+         kModule,
+         {"serial_number=5 name=1", "serial_number=5 name=2"},
+         [] { return KeysAnd(Config::CfgModuleUnlock::_unlockInfoDict, &Config::CfgModuleUnlock::UnlockInfo::Desc); },
+         "ct_module_unlock, line 3, column \"serial_number\": the key \"5\" is there already"},
+    };
+    for (const auto& [file, load, columns, rows, stored, error] : cases) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(ErrorOfLoading(file, columns, rows, load), error);
+        EXPECT_THAT(stored(), StartsWith("5='1';"));
+    }
+    EXPECT_EQ(KeysAnd(Mall::_tabInfoDic, &Mall::GiftInfo::GiftId), "5=1;6=1;");
 }
 
 TEST(StarCheckin, TheLongMonthEmptiesTheShortOne) {
