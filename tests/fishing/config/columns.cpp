@@ -83,16 +83,20 @@ std::string TableOf(std::string_view columns, const std::vector<std::string>& ro
     return Write(ParseColumns(columns, 0), rows);
 }
 
-std::string ErrorOfLoading(const std::string& file, std::string_view columns, const std::vector<std::string>& rows,
-                           const std::function<void()>& load) {
-    ConfigFiles files;
-    files.Set(file, TableOf(columns, rows));
-    try {
-        load();
-    } catch (const Error& error) {
-        return error.what();
+void ExpectStored(std::span<const StoredRows> cases) {
+    for (const StoredRows& rows : cases) {
+        SCOPED_TRACE(rows.file);
+        ConfigFiles files;
+        files.Set(rows.file, TableOf(rows.columns, rows.rows));
+        std::string error;
+        try {
+            rows.load();
+        } catch (const Error& failure) {
+            error = failure.what();
+        }
+        EXPECT_EQ(error, rows.error);
+        EXPECT_EQ(rows.stored(), rows.expected);
     }
-    return "";
 }
 
 void ExpectShown(const std::string& file, std::string_view columns, const std::function<std::string()>& loadAndShow) {

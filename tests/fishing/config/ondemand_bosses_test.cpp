@@ -89,28 +89,19 @@ TEST(BossesAndPrivileges, KeepTheRuleOfTheirMapsForARepeatedKey) {
     using Drop = Config::CfgBossDrop::CfgBossDropTable;
     using Vip = Config::CfgVipPrivilege;
     using Wing = Config::CfgWingAddition;
-    const struct {
-        std::string file;
-        void (*load)();
-        std::string_view columns;
-        std::vector<std::string> rows;
-        std::function<std::string()> stored;
-        std::string expected, error;
-    } cases[] = {
+    const StoredRows cases[] = {
         {"ct_boss_drop",
          Config::CfgBossDrop::LoadData,
          kBossDrop,
          {"itemId=5 ItemStr=a", "itemId=6 ItemStr=b", "itemId=5 ItemStr=c"},
          [] { return KeysAnd(Config::CfgBossDrop::_bossDropTables, &Drop::ItemStr); },
-         "5='c';6='b';",
-         ""},
+         "5='c';6='b';"},
         {"ct_game_music",
          Config::CfgGameMusic::LoadData,
          kMusic,
          {"name=m priority=1", "name=m priority=2"},
          [] { return KeysAnd(Config::CfgGameMusic::_bossMusicTables, &Config::CfgGameMusic::MusicData::priority); },
-         "m=2;",
-         ""},
+         "m=2;"},
         {"ct_legend_task",
          Config::CfgLegendTask::LoadData,
          kLegend,
@@ -123,21 +114,15 @@ TEST(BossesAndPrivileges, KeepTheRuleOfTheirMapsForARepeatedKey) {
          kPrivileges,
          {"@=7 PrivilegeID=1", "@=07 PrivilegeID=2"},
          [] { return KeysAnd(Vip::_vipLookup, &Vip::Table::PrivilegeList); },
-         "7=[1];",
-         ""},
+         "7=[1];"},
         {"ct_wing",
          Wing::LoadData,
          kPrivileges,
          {"@=7 PrivilegeID=1", "@=07 PrivilegeID=2"},
          [] { return KeysAnd(Wing::_wingLookup, &Wing::Table::PrivilegeList); },
-         "7=[1];",
-         ""},
+         "7=[1];"},
     };
-    for (const auto& [file, load, columns, rows, stored, expected, error] : cases) {
-        SCOPED_TRACE(file);
-        EXPECT_EQ(ErrorOfLoading(file, columns, rows, load), error);
-        EXPECT_EQ(stored(), expected);
-    }
+    ExpectStored(cases);
 }
 
 TEST(Bosses, FillInEmptyAndAbsentCells) {

@@ -72,28 +72,19 @@ TEST(DecorationsAndPets, KeepTheRuleOfTheirMapsForARepeatedKey) {
     using Method = Config::CfgPersonalMethod;
     using Cannon = Config::CfgPetCannon;
     using Privileges = Config::CfgShenWeiSystemPrivilege;
-    const struct {
-        std::string file;
-        void (*load)();
-        std::string_view columns;
-        std::vector<std::string> rows;
-        std::function<std::string()> stored;
-        std::string expected, error;
-    } cases[] = {
+    const StoredRows cases[] = {
         {"ct_personal_info_path",
          Path::LoadData,
          kPath,
          {"id=5 tag=a", "id=05 tag=b"},
          [] { return KeysAnd(Path::_decorationPathDic, &Path::DecorationPathTable::MethodDesc); },
-         "5='a';",
-         ""},
+         "5='a';"},
         {"ct_personal_method",
          Method::LoadData,
          kMethod,
          {"id=5 desc=a", "id=05 desc=b"},
          [] { return KeysAnd(Method::_decorationPathDic, &Method::DecMethodTable::MethodDesc); },
-         "5='a';",
-         ""},
+         "5='a';"},
         {"ct_shenwei_cannon",
          Cannon::LoadData,
          kPetCannon,
@@ -112,14 +103,9 @@ TEST(DecorationsAndPets, KeepTheRuleOfTheirMapsForARepeatedKey) {
                  return ids;
              });
          },
-         "5=[1,2,4];7=[3];",
-         ""},
+         "5=[1,2,4];7=[3];"},
     };
-    for (const auto& [file, load, columns, rows, stored, expected, error] : cases) {
-        SCOPED_TRACE(file);
-        EXPECT_EQ(ErrorOfLoading(file, columns, rows, load), error);
-        EXPECT_EQ(stored(), expected);
-    }
+    ExpectStored(cases);
 }
 
 TEST(Skins, ReadTheirColumns) {

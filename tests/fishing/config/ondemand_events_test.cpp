@@ -105,47 +105,39 @@ TEST(ActivityPanels, ReadTheirColumns) {
 TEST(GiftsAndPanels, RefuseARepeatedKey) {
     using Mall = Config::CfgGiftMallGift;
     using Shop = Config::CfgGiftMallShop;
-    const struct {
-        std::string file;
-        std::function<void()> load;
-        std::string_view columns;
-        std::vector<std::string> rows;
-        std::function<std::string()> stored;
-        std::string error;
-    } cases[] = {
+    using Game = Config::CfgAnniversaryGame;
+    using Module = Config::CfgModuleUnlock;
+    const StoredRows cases[] = {
         {"ct_anniversary_game",
-         Config::CfgAnniversaryGame::LoadData,
+         Game::LoadData,
          kMiniGame,
          {"mini_game_server_key=5 name=1", "mini_game_server_key=5 name=2"},
-         [] {
-             return KeysAnd(Config::CfgAnniversaryGame::_miniGameData, &Config::CfgAnniversaryGame::ConfigData::Name);
-         },
-         "ct_anniversary_game, line 3, column \"mini_game_server_key\": the key \"5\" is there already"},
+         [] { return KeysAnd(Game::_miniGameData, &Game::ConfigData::Name); },
+         "5='1';",
+         R"(ct_anniversary_game, line 3, column "mini_game_server_key": the key "5" is there already)"},
         {"ct_tab",
          [] { Mall::LoadData("ct_tab"); },
          kMallGift,
-         {"sub_gift_id=5 gift_id=1 card_name=1", "sub_gift_id=6 gift_id=1", "sub_gift_id=5 card_name=2"},
+         {"sub_gift_id=5 gift_id=1 card_name=1", "sub_gift_id=6 gift_id=1 card_name=3", "sub_gift_id=5 card_name=2"},
          [] { return KeysAnd(Mall::_tabInfoDic, &Mall::GiftInfo::CardName); },
-         "ct_tab, line 4, column \"sub_gift_id\": the key \"5\" is there already"},
+         "5='1';6='3';",
+         R"(ct_tab, line 4, column "sub_gift_id": the key "5" is there already)"},
         {"ct_gift_mall_shop",
          Shop::LoadData,
          kMallShop,
          {"sub_gift_id=5 card_name=1", "sub_gift_id=5 card_name=2"},
          [] { return KeysAnd(Shop::_tabInfoDic, &Shop::GiftInfo::CardName); },
-         "ct_gift_mall_shop, line 3, column \"sub_gift_id\": the key \"5\" is there already"},
+         "5='1';",
+         R"(ct_gift_mall_shop, line 3, column "sub_gift_id": the key "5" is there already)"},
         {"ct_module_unlock",
-         Config::CfgModuleUnlock::LoadData,
+         Module::LoadData,
          kModule,
          {"serial_number=5 name=1", "serial_number=5 name=2"},
-         [] { return KeysAnd(Config::CfgModuleUnlock::_unlockInfoDict, &Config::CfgModuleUnlock::UnlockInfo::Desc); },
-         "ct_module_unlock, line 3, column \"serial_number\": the key \"5\" is there already"},
+         [] { return KeysAnd(Module::_unlockInfoDict, &Module::UnlockInfo::Desc); },
+         "5='1';",
+         R"(ct_module_unlock, line 3, column "serial_number": the key "5" is there already)"},
     };
-    for (const auto& [file, load, columns, rows, stored, error] : cases) {
-        SCOPED_TRACE(file);
-        EXPECT_EQ(ErrorOfLoading(file, columns, rows, load), error);
-        EXPECT_THAT(stored(), StartsWith("5='1';"));
-    }
-    EXPECT_EQ(KeysAnd(Mall::_tabInfoDic, &Mall::GiftInfo::GiftId), "5=1;6=1;");
+    ExpectStored(cases);
 }
 
 TEST(StarCheckin, TheLongMonthEmptiesTheShortOne) {
