@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/error.h"
 #include "support/config_files.h"
 
 namespace Testing {
@@ -80,6 +81,22 @@ std::string Write(std::vector<Column> columns, const std::vector<std::string>& r
 
 std::string TableOf(std::string_view columns, const std::vector<std::string>& rows) {
     return Write(ParseColumns(columns, 0), rows);
+}
+
+void ExpectStored(std::span<const StoredRows> cases) {
+    for (const StoredRows& rows : cases) {
+        SCOPED_TRACE(rows.file);
+        ConfigFiles files;
+        files.Set(rows.file, TableOf(rows.columns, rows.rows));
+        std::string error;
+        try {
+            rows.load();
+        } catch (const Error& failure) {
+            error = failure.what();
+        }
+        EXPECT_EQ(error, rows.error);
+        EXPECT_EQ(rows.stored(), rows.expected);
+    }
 }
 
 void ExpectShown(const std::string& file, std::string_view columns, const std::function<std::string()>& loadAndShow) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <ranges>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,27 @@ std::string Show(const T& value) {
 
 /// A file of rows that differ in a few cells. `columns` is as for `ExpectColumns`; each row is a list of "name=cell".
 std::string TableOf(std::string_view columns, const std::vector<std::string>& rows);
+
+/// A file of a few rows, as for `TableOf`, the load that reads it, and what that load stores and throws.
+struct StoredRows {
+    std::string file;
+    std::function<void()> load;
+    std::string_view columns;
+    std::vector<std::string> rows;
+    std::function<std::string()> stored;
+    std::string expected;
+    std::string error;  ///< Empty when the load succeeds.
+};
+
+void ExpectStored(std::span<const StoredRows> cases);
+
+/// Each key of a map, with one field of its record: "5=a;6=b;".
+template <class Map, class Field>
+std::string KeysAnd(const Map& map, Field field) {
+    std::string shown;
+    for (const auto& [key, record] : map) shown += fmt::format("{}={};", key, Show(std::invoke(field, *record)));
+    return shown;
+}
 
 void ExpectShown(const std::string& file, std::string_view columns, const std::function<std::string()>& loadAndShow);
 

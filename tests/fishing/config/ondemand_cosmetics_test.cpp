@@ -19,6 +19,10 @@ using namespace testing;
 constexpr std::string_view kDecoration =
     "#id #type $sort ?show #show_type ab_name name_icon method=3,0,5>[3,5] #item_id #time "
     "suit_list=1|0|2>[1,0,2] ?price";
+constexpr std::string_view kPath = "$id #type tag ?jump";
+constexpr std::string_view kMethod = "$id desc #action";
+constexpr std::string_view kPetPrivilege =
+    "PetId=7> #PrivilegeId #PrivilegeType #PrivilegeGlobalId #PrivilegeUnLockLevel PrivilegeDescKey";
 constexpr std::string_view kSkinGroup = "#ID Name NameLong SkinGroupDesc SkinTehuiDesc #SkinID[|] Icon ?Show";
 constexpr std::string_view kPetCannon =
     "#cannon_id attack_frame buffer_frame bullet_frame #audioType #isRotateNet #normalFireMode "
@@ -34,9 +38,9 @@ TEST(Decorations, ReadTheirColumns) {
                   "$id #type #quality $sort ?show ?suite ab_name #show_type name name_icon tag #method[,] "
                   "$time_limit audio width");
     ExpectColumns("ct_personal_info_path", Config::CfgPersonalInfoPath::LoadData,
-                  Config::CfgPersonalInfoPath::GetDecorationPathTable, "$id #type tag ?jump");
+                  Config::CfgPersonalInfoPath::GetDecorationPathTable, kPath);
     ExpectColumns("ct_personal_method", Config::CfgPersonalMethod::LoadData,
-                  Config::CfgPersonalMethod::GetDecMethodTable, "$id desc #action");
+                  Config::CfgPersonalMethod::GetDecMethodTable, kMethod);
     ExpectColumns("ct_personal_title", Config::CfgPersonalTitle::LoadData, Config::CfgPersonalTitle::GetTable,
                   "#id title_icon bg title_enter_audio card card_icon card_effect card_effect_small ring_icon "
                   "ring_animation ?ring_2d broadcast_icon broadcast_animation gunlevel_icon gunlevel boliqiu_icon "
@@ -61,6 +65,47 @@ TEST(Decorations, AreFoundByItemAndKnowTheirSuits) {
     EXPECT_EQ(Config::CfgPersonalInfo::GetDecorationType(5), 0);
     EXPECT_THAT(logged.Warnings(), ElementsAre("Not found decoration table : 4294967297"));
     EXPECT_THAT(logged.Errors(), ElementsAre("Not found decoration table : 5"));
+}
+
+TEST(DecorationsAndPets, KeepTheRuleOfTheirMapsForARepeatedKey) {
+    using Path = Config::CfgPersonalInfoPath;
+    using Method = Config::CfgPersonalMethod;
+    using Cannon = Config::CfgPetCannon;
+    using Privileges = Config::CfgShenWeiSystemPrivilege;
+    const StoredRows cases[] = {
+        {"ct_personal_info_path",
+         Path::LoadData,
+         kPath,
+         {"id=5 tag=a", "id=05 tag=b"},
+         [] { return KeysAnd(Path::_decorationPathDic, &Path::DecorationPathTable::MethodDesc); },
+         "5='a';"},
+        {"ct_personal_method",
+         Method::LoadData,
+         kMethod,
+         {"id=5 desc=a", "id=05 desc=b"},
+         [] { return KeysAnd(Method::_decorationPathDic, &Method::DecMethodTable::MethodDesc); },
+         "5='a';"},
+        {"ct_shenwei_cannon",
+         Cannon::LoadData,
+         kPetCannon,
+         {"cannon_id=5 bullet_frame=a", "cannon_id=5 bullet_frame=b"},
+         [] { return KeysAnd(Cannon::_dataPetCannon, &Cannon::DataPetCannon::bullet_frame); },
+         "5='a';",
+         R"(ct_shenwei_cannon, line 3, column "cannon_id": the key "5" is there already)"},
+        {"ct_shenwei_system_privilege",
+         Privileges::LoadData,
+         kPetPrivilege,
+         {"PetId=5 PrivilegeId=1", "PetId=5 PrivilegeId=2", "PetId=7 PrivilegeId=3", "PetId=5 PrivilegeId=4"},
+         [] {
+             return KeysAnd(Privileges::_shenweiSystemPrivilegeDirs, [](const auto& list) {
+                 std::vector<int32_t> ids;
+                 for (const auto& privilege : list) ids.push_back(privilege->PrivilegeId);
+                 return ids;
+             });
+         },
+         "5=[1,2,4];7=[3];"},
+    };
+    ExpectStored(cases);
 }
 
 TEST(Skins, ReadTheirColumns) {
@@ -116,7 +161,7 @@ TEST(Pets, ReadTheirColumns) {
         [](int pet) {
             return Require(Config::CfgShenWeiSystemPrivilege::GetPetPrivilegeListsTable(pet), "The pet").at(0);
         },
-        "PetId=7> #PrivilegeId #PrivilegeType #PrivilegeGlobalId #PrivilegeUnLockLevel PrivilegeDescKey");
+        kPetPrivilege);
     ExpectColumns(
         "ct_shenwei_system_skill", Config::CfgShenWeiSystemSkill::LoadData,
         [](int pet) { return Require(Config::CfgShenWeiSystemSkill::GetPetSkillListsTable(pet), "The pet").at(0); },
@@ -135,12 +180,34 @@ TEST(Pets, AMisshapenRangeOrVectorIsLoggedAndTheLoadGoesOn) {
     const Logged logged;
     Config::CfgPetCannon::LoadData();
 
-    EXPECT_THAT(logged.Errors(),
-                UnorderedElementsAre("内容不是数字", HasSubstr("null or empty"), HasSubstr("exactly 3 parts")));
+    EXPECT_THAT(logged.Errors(), ElementsAre("StringToVector3  Input string is null or empty.",
+                                             "Input string does not contain exactly 3 parts.", "内容不是数字"));
     EXPECT_EQ(Config::CfgPetCannon::GetList(7)->idleShowTimeHigh, 0);
     EXPECT_EQ(Show(Config::CfgPetCannon::GetList(7)->IdlePos), "(0,0,0)");
     EXPECT_EQ(Show(Config::CfgPetCannon::StringToVector3("1, 2 ,3")), "(1,2,3)");
     EXPECT_THROW(Config::CfgPetCannon::GetList(9), KeyError);
+}
+
+TEST(Pets, MakeACannonsRangeAndConsumesOnlyAfterItsOtherCells) {
+    const struct {
+        std::string row;
+        std::string failing;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"idleShowRandomTime=a-3 AttackScale=x", "AttackScale", {}},
+        {"idleShowRandomTime=a-3 AttackEuler= skill2Consume=",
+         "skill2Consume",
+         {"StringToVector3  Input string is null or empty.", "内容不是数字"}},
+    };
+    for (const auto& [row, failing, errors] : cases) {
+        SCOPED_TRACE(row);
+        ConfigFiles files;
+        files.Set("ct_shenwei_cannon", TableOf(kPetCannon, {row}));
+        const Logged logged;
+        EXPECT_THAT([] { Config::CfgPetCannon::LoadData(); },
+                    ThrowsMessage<FormatError>(HasSubstr("column \"" + failing + "\"")));
+        EXPECT_EQ(logged.Errors(), errors);
+    }
 }
 
 }  // namespace

@@ -23,24 +23,32 @@ constexpr std::string_view kDay = "#day #item $item_count $item_count2 $item_cou
 constexpr std::string_view kInnate = "#node_id icon #level #cost #node_type #property_add #item_id $item_num";
 constexpr std::string_view kSmallGame =
     "#id name isOpen=1>1 videoName %delayTime %posX %posY %posZ #star #scoreFlag $score";
+constexpr std::string_view kUpdateGift =
+    "TitleName=t>'t' TitleIconName=7>'7' PlayerIconName[/] %PlayerScale ?IsOverTurn %BgPos[,] %EffectPos[,] "
+    "%PlayerPos[,] %PanelsPos[,]";
+constexpr std::string_view kMiniGame =
+    "mini_game_server_key icon tips name desc #itemId bgm festival_bgm anni4_enter_icon";
+constexpr std::string_view kMallGift =
+    "#sub_gift_id #gift_id card_name card_headline card_subtitle card_bg card_slogan card_reward_display window_root "
+    "window_name";
+constexpr std::string_view kMallShop =
+    "#sub_gift_id #gift_id desc product_id #price main_title sub_title icon reward_des card_name";
+constexpr std::string_view kModule = "#serial_number functionID name #Regular_users #New_usersA #New_usersB ?fish_show";
 constexpr std::string_view kStatus =
     "#@ person_title %person_bonus %person_probability %real_timelimit_min %real_timelimit_max "
     "%display_time";
 
 TEST(Gifts, ReadTheirColumns) {
     ExpectColumns("ct_update_gift_client", Config::CfgUpdateGift::LoadData, Config::CfgUpdateGift::GetUpdateGiftTable,
-                  "TitleName=t>'t' TitleIconName=7>'7' PlayerIconName[/] %PlayerScale ?IsOverTurn %BgPos[,] "
-                  "%EffectPos[,] %PlayerPos[,] %PanelsPos[,]");
+                  kUpdateGift);
     ExpectColumns("ct_pmx_xianding_gift", Config::CfgPmxXianDingGift::LoadData,
                   Config::CfgPmxXianDingGift::GetPmxGiftTable, "HeroImageName %HeroImagePos[/]");
     ExpectColumns("ct_fuxing_gift", Config::CfgFuXingGift::LoadData, Config::CfgFuXingGift::GetFuXingGiftTable,
                   "ActivityId MainTemplateName FishDockIconName");
     ExpectColumns(
-        "ct_tab", [] { Config::CfgGiftMallGift::LoadData("ct_tab"); }, Config::CfgGiftMallGift::GetGiftInfo,
-        "#sub_gift_id #gift_id card_name card_headline card_subtitle card_bg card_slogan "
-        "card_reward_display window_root window_name");
+        "ct_tab", [] { Config::CfgGiftMallGift::LoadData("ct_tab"); }, Config::CfgGiftMallGift::GetGiftInfo, kMallGift);
     ExpectColumns("ct_gift_mall_shop", Config::CfgGiftMallShop::LoadData, Config::CfgGiftMallShop::GetGiftInfo,
-                  "#sub_gift_id #gift_id desc product_id #price main_title sub_title icon reward_des card_name");
+                  kMallShop);
 
     ConfigFiles files;
     files.SetTable("ct_zhenbaoge_sell_item", "row item_id zhenbaoge_bag_desc\na 3001 first\nb 3001 second");
@@ -48,10 +56,29 @@ TEST(Gifts, ReadTheirColumns) {
     EXPECT_THAT(Config::CfgZhenBaoGeBagSell::_passDatas, ElementsAre(Pair(3001, "first")));
 }
 
+TEST(OnDemandRows, AreReadCellByCellInTheOrderOfTheirTable) {
+    const struct {
+        std::string file;
+        void (*load)();
+        std::string_view columns;
+        std::string row;
+        std::string failing;
+    } cases[] = {
+        {"ct_update_gift_client", Config::CfgUpdateGift::LoadData, kUpdateGift, "PlayerScale=x IsOverTurn=x",
+         "IsOverTurn"},
+        {"ct_small_game_center", Config::CfgSmallGameCenter::LoadData, kSmallGame, "scoreFlag=x score=x", "score"},
+    };
+    for (const auto& [file, load, columns, row, failing] : cases) {
+        SCOPED_TRACE(file);
+        ConfigFiles files;
+        files.Set(file, TableOf(columns, {row}));
+        EXPECT_THAT(load, ThrowsMessage<FormatError>(HasSubstr("column \"" + failing + "\"")));
+    }
+}
+
 TEST(ActivityPanels, ReadTheirColumns) {
     ExpectColumns("ct_anniversary_game", Config::CfgAnniversaryGame::LoadData,
-                  Config::CfgAnniversaryGame::GetMiniGameInfo,
-                  "mini_game_server_key icon tips name desc #itemId bgm festival_bgm anni4_enter_icon");
+                  Config::CfgAnniversaryGame::GetMiniGameInfo, kMiniGame);
     ExpectColumns("ct_dragon_wish", Config::CfgDragonWish::LoadData, Config::CfgDragonWish::GetTable,
                   "#star_num #red_item_id #red_item_count #purple_item_id #purple_item_count #blue_item_id "
                   "#blue_item_count #green_item_id #green_item_count #gold_num");
@@ -69,10 +96,48 @@ TEST(ActivityPanels, ReadTheirColumns) {
     ExpectColumns("ct_longka", Config::CfgLongKa::LoadData, Config::CfgLongKa::GetLongKaTable,
                   "#ID Name SpriteName ThemeName ThemeDesc CardDesc #BigRoomId");
     ExpectColumns("ct_module_unlock", Config::CfgModuleUnlock::LoadData, Config::CfgModuleUnlock::GetUnlockInfo,
-                  "#serial_number functionID name #Regular_users #New_usersA #New_usersB ?fish_show");
+                  kModule);
     ExpectColumns(
         "ct_calendar", [] { Config::Cfg3rdCheckIn::LoadData("ct_calendar"); }, Config::Cfg3rdCheckIn::GetCheckInInfo,
         "#level day n_item $n_count e_item1 $e_count1");
+}
+
+TEST(GiftsAndPanels, RefuseARepeatedKey) {
+    using Mall = Config::CfgGiftMallGift;
+    using Shop = Config::CfgGiftMallShop;
+    using Game = Config::CfgAnniversaryGame;
+    using Module = Config::CfgModuleUnlock;
+    const StoredRows cases[] = {
+        {"ct_anniversary_game",
+         Game::LoadData,
+         kMiniGame,
+         {"mini_game_server_key=5 name=1", "mini_game_server_key=5 name=2"},
+         [] { return KeysAnd(Game::_miniGameData, &Game::ConfigData::Name); },
+         "5='1';",
+         R"(ct_anniversary_game, line 3, column "mini_game_server_key": the key "5" is there already)"},
+        {"ct_tab",
+         [] { Mall::LoadData("ct_tab"); },
+         kMallGift,
+         {"sub_gift_id=5 gift_id=1 card_name=1", "sub_gift_id=6 gift_id=1 card_name=3", "sub_gift_id=5 card_name=2"},
+         [] { return KeysAnd(Mall::_tabInfoDic, &Mall::GiftInfo::CardName); },
+         "5='1';6='3';",
+         R"(ct_tab, line 4, column "sub_gift_id": the key "5" is there already)"},
+        {"ct_gift_mall_shop",
+         Shop::LoadData,
+         kMallShop,
+         {"sub_gift_id=5 card_name=1", "sub_gift_id=5 card_name=2"},
+         [] { return KeysAnd(Shop::_tabInfoDic, &Shop::GiftInfo::CardName); },
+         "5='1';",
+         R"(ct_gift_mall_shop, line 3, column "sub_gift_id": the key "5" is there already)"},
+        {"ct_module_unlock",
+         Module::LoadData,
+         kModule,
+         {"serial_number=5 name=1", "serial_number=5 name=2"},
+         [] { return KeysAnd(Module::_unlockInfoDict, &Module::UnlockInfo::Desc); },
+         "5='1';",
+         R"(ct_module_unlock, line 3, column "serial_number": the key "5" is there already)"},
+    };
+    ExpectStored(cases);
 }
 
 TEST(StarCheckin, TheLongMonthEmptiesTheShortOne) {
@@ -99,6 +164,8 @@ TEST(StarCheckin, AnAmountOutsideEveryRangeGetsTheLastIcon) {
     for (const auto& [amount, icon] : {std::pair{0L, "A"}, {99, "A"}, {100, "B"}, {5'000'000'000, "C"}, {-1, "C"}}) {
         EXPECT_EQ(Config::CfgStarCheckinIcon::GetIconNameByNum(amount), icon) << amount;
     }
+    ExpectColumns("ct_star_checkin_icon", Config::CfgStarCheckinIcon::LoadData,
+                  FirstOf(Config::CfgStarCheckinIcon::_tables), "$chip_down $chip_up icon_name");
 }
 
 TEST(InnateTree, CountsLevelsByPosition) {

@@ -29,7 +29,7 @@ std::shared_ptr<Config::CfgModuleUnlock::UnlockInfo> Config::CfgModuleUnlock::Ge
 void Config::CfgSmallGameCenter::LoadData() {
     Load("ct_small_game_center", List(_dataGameCenters), [](const Row& row) -> std::optional<DataGameCenter> {
         if (!row["isOpen"].As<bool>()) return std::nullopt;
-        return DataGameCenter{
+        DataGameCenter game{
             .id = row["id"],
             .name = row["name"],
             .isOpen = row["isOpen"],
@@ -39,9 +39,11 @@ void Config::CfgSmallGameCenter::LoadData() {
             .posY = row["posY"],
             .posZ = row["posZ"],
             .star = row["star"],
-            .scoreFlag = row["scoreFlag"],
-            .score = row["score"],
         };
+        // The score is read before the flag, though declared after it: of the two, a bad score is the one that fails.
+        game.score = row["score"].As<int64_t>();
+        game.scoreFlag = row["scoreFlag"].As<int32_t>();
+        return game;
     });
 }
 

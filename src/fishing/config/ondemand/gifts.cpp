@@ -9,18 +9,20 @@ using namespace Platform;
 using namespace Tables;
 
 void Config::CfgUpdateGift::LoadData() {
+    // The flag is read before the scale, though declared after it: of the two, a bad flag is the one that fails.
     Load("ct_update_gift_client", List(_updateGiftTables), [](const Row& row) {
-        return UpdateGiftTable{
+        UpdateGiftTable gift{
             .TitleName = row["TitleName"],
             .TitleIconName = row["TitleIconName"],
             .PlayerIconName = row["PlayerIconName"].List<std::string>('/'),
-            .PlayerScale = row["PlayerScale"],
-            .PlayIsOverTurn = row["IsOverTurn"],
-            .BgPosList = row["BgPos"].List<float>(','),
-            .EffectPosList = row["EffectPos"].List<float>(','),
-            .PlayerPosList = row["PlayerPos"].List<float>(','),
-            .PanelsPosList = row["PanelsPos"].List<float>(','),
         };
+        gift.PlayIsOverTurn = row["IsOverTurn"].As<bool>();
+        gift.PlayerScale = row["PlayerScale"].As<float>();
+        gift.BgPosList = row["BgPos"].List<float>(',');
+        gift.EffectPosList = row["EffectPos"].List<float>(',');
+        gift.PlayerPosList = row["PlayerPos"].List<float>(',');
+        gift.PanelsPosList = row["PanelsPos"].List<float>(',');
+        return gift;
     });
 }
 

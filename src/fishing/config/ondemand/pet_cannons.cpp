@@ -1,5 +1,7 @@
 #include "fishing/config/ondemand/pet_cannons.h"
 
+#include <tuple>
+
 #include "fishing/config/loader.h"
 #include "fishing/config/lookup.h"
 #include "platform/core/log.h"
@@ -43,29 +45,30 @@ std::vector<Config::CfgPetCannon::DataPetConsume> Consumes(const Cell& cell) {
 
 }  // namespace
 
+// The range and the consumes are made after every other cell is read: a bad cell fails the load before the range
+// logs its error, and a bad consume fails it after the vectors have logged theirs.
 void Config::CfgPetCannon::LoadData() {
     Load("ct_shenwei_cannon", Emptying::AfterRead, Map(_dataPetCannon, "cannon_id"), [](const Row& row) {
         const auto seat = [&](int number) { return ExactVector(row[fmt::format("IdleEulerSeat{0}", number)]); };
-        const auto [idleLow, idleHigh] = IdleRange(row["idleShowRandomTime"]);
-        return DataPetCannon{
-            .cannon_id = row["cannon_id"],
-            .attack_frame = row["attack_frame"],
-            .buffer_frame = row["buffer_frame"],
-            .bullet_frame = row["bullet_frame"],
-            .audioType = row["audioType"],
-            .isRotateNet = row["isRotateNet"],
-            .normalFireMode = row["normalFireMode"],
-            .idleShowTimeLow = idleLow,
-            .idleShowTimeHigh = idleHigh,
-            .dataPetConsumes = Consumes(row["skill2Consume"]),
-            .skill2cd = row["skill2cd"],
-            .skill2MaxEnergy = row["skill2energyMax"],
-            .IdleEulers = {seat(1), seat(2), seat(3), seat(4)},
-            .AttackEuler = ExactVector(row["AttackEuler"]),
-            .IdlePos = ExactVector(row["IdlePos"]),
-            .AttackScale = row["AttackScale"],
-            .SymmetryType = row["SymmetryType"],
-        };
+        DataPetCannon cannon;
+        cannon.cannon_id = row["cannon_id"].As<int32_t>();
+        cannon.attack_frame = row["attack_frame"].Text();
+        cannon.buffer_frame = row["buffer_frame"].Text();
+        cannon.bullet_frame = row["bullet_frame"].Text();
+        cannon.audioType = row["audioType"].As<int32_t>();
+        cannon.isRotateNet = row["isRotateNet"].As<int32_t>();
+        cannon.normalFireMode = row["normalFireMode"].As<int32_t>();
+        const Cell idleRange = row["idleShowRandomTime"];
+        cannon.skill2cd = row["skill2cd"].As<int32_t>();
+        cannon.skill2MaxEnergy = row["skill2energyMax"].As<int32_t>();
+        cannon.IdleEulers = {seat(1), seat(2), seat(3), seat(4)};
+        cannon.AttackEuler = ExactVector(row["AttackEuler"]);
+        cannon.IdlePos = ExactVector(row["IdlePos"]);
+        cannon.AttackScale = row["AttackScale"].As<float>();
+        cannon.SymmetryType = row["SymmetryType"].As<int32_t>();
+        std::tie(cannon.idleShowTimeLow, cannon.idleShowTimeHigh) = IdleRange(idleRange);
+        cannon.dataPetConsumes = Consumes(row["skill2Consume"]);
+        return cannon;
     });
 }
 
