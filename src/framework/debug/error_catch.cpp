@@ -35,7 +35,11 @@ void OnTerminate() {
     try {
         if (const std::exception_ptr unhandled = std::current_exception()) std::rethrow_exception(unhandled);
     } catch (const Error& error) {
-        if (typeid(error) == typeid(Error)) Guard("reporting an error", [&] { Publish(ErrorReport::Of(error)); });
+        try {
+            if (typeid(error) == typeid(Error)) Publish(ErrorReport::Of(error));
+        } catch (...) {
+            Log::Warning("ErrorCatch: Failed to report uncaught exception");
+        }
     } catch (...) {
         // The earlier handler names every other kind.
     }

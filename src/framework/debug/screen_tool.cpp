@@ -43,7 +43,7 @@ void Deliver(const Ref<PixelTexture>& texture, Rect area, const std::string& fil
 
 void CaptureScreen(Rect wanted, const std::string& fileName, const ScreenCall& callBack) {
     const Vec2 corner = glm::max(wanted.Min(), 0.f);
-    const Vec2 size = glm::min(wanted.Size(), Screen::Size());
+    const Vec2 size = glm::max(glm::min(wanted.Max(), Screen::Size()) - corner, 0.f);
     const Rect area{corner.x, corner.y, size.x, size.y};
     const Ref<PixelTexture> texture = BlankFor(area);
     if (Display::IsOpen()) {

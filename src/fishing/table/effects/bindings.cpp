@@ -55,6 +55,11 @@ void DescribeTableEffects() {
         .State("cb3", &AnimationCallback::cb3)
         .State("cb4", &AnimationCallback::cb4)
         .State("cb5", &AnimationCallback::cb5)
+        .Method("SetCallback1", &AnimationCallback::SetCallback1)
+        .Method("SetCallback2", &AnimationCallback::SetCallback2)
+        .Method("SetCallback3", &AnimationCallback::SetCallback3)
+        .Method("SetCallback4", &AnimationCallback::SetCallback4)
+        .Method("SetCallback5", &AnimationCallback::SetCallback5)
         .Method("OnAnimationCallback1", &AnimationCallback::OnAnimationCallback1)
         .Method("OnAnimationCallback2", &AnimationCallback::OnAnimationCallback2)
         .Method("OnAnimationCallback3", &AnimationCallback::OnAnimationCallback3)
@@ -72,8 +77,22 @@ void DescribeTableEffects() {
         .Field("materials_middle", &MaterialLevelController::materials_middle)
         .Field("materials_high", &MaterialLevelController::materials_high);
 
-    Describe<BossOnePlusOneTowardCamera, Component>("BossOnePlusOneTowardCamera")
-        .Field("_offset", &BossOnePlusOneTowardCamera::_offset);
+    using Follower = BossOnePlusOneTowardCamera;
+    Describe<Follower, Component>("BossOnePlusOneTowardCamera")
+        .Field("_offset", &Follower::_offset)
+        .Method("Init", &Follower::Init)
+        .Method("SetBossEnter", &Follower::SetBossEnter)
+        .Method("SetBossExit", &Follower::SetBossExit)
+        .Method("SetOffset", &Follower::SetOffset);
+    using Item = BossOnePlusOneItem;
+    Describe<Item>("BossOnePlusOneItem")
+        .Constructor<>()
+        .Field("fishResId", &Item::fishResId)
+        .Field("isPerspective", &Item::isPerspective)
+        .Field("offset", &Item::offset)
+        .Field("scale", &Item::scale)
+        .Field("hasEnterAnim", &Item::hasEnterAnim)
+        .Field("EnterAnimTime", &Item::EnterAnimTime);
     Describe<EffectDelay, Component>("EffectDelay").Field("delayTime", &EffectDelay::delayTime);
     Describe<EffectRotate, Component>("EffectRotate")
         .Field("rotate", &EffectRotate::rotate)

@@ -4,6 +4,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/events/event_system.h"
+#include "platform/ui/events/passed_click.h"
 
 namespace VelKit {
 
@@ -12,56 +13,6 @@ using namespace Platform;
 namespace {
 
 constexpr double kBackgroundDelay = 0.06;
-
-/// One click on its way through overlays, which may hand it to each other. It remembers who has had it.
-class PassedClick {
-public:
-    /// Joins the click that is being handed to the overlay, or else begins one.
-    PassedClick(const Ref<SceneObject>& overlay, Ref<PointerEvent> event)
-        : event(std::move(event)), served(InHand() ? InHand() : std::make_shared<Objects>()) {
-        served->push_back(overlay);
-    }
-
-    /// The same click, to be passed on in a later frame, when the pointer's own record has moved on.
-    PassedClick Kept() const {
-        PassedClick kept = *this;
-        kept.event = Make<PointerEvent>(event->position);
-        kept.event->pointerId = event->pointerId;
-        kept.event->pressPosition = event->pressPosition;
-        kept.event->currentHit = event->currentHit;
-        kept.event->pressHit = event->pressHit;
-        return kept;
-    }
-
-    /// What else lies under the pointer, front first.
-    std::vector<UiHit> Candidates() const {
-        std::vector<UiHit> hits = EventSystem::RaycastAll(event->position);
-        std::erase_if(hits,
-                      [&](const UiHit& hit) { return hit.object == event->currentHit.object || IsServed(hit.object); });
-        return hits;
-    }
-
-    void GiveTo(const Ref<SceneObject>& object) const {
-        if (!object || IsServed(object)) return;
-        served->push_back(object);
-        // Each handler is a boundary, so nothing throws past the restoring.
-        const auto outer = std::exchange(InHand(), served);
-        EventSystem::Run(object, &PointerClickHandler::OnPointerClick, event);
-        InHand() = outer;
-    }
-
-private:
-    using Objects = std::vector<Ref<SceneObject>>;
-
-    static std::shared_ptr<Objects>& InHand() {
-        static Lasting<std::shared_ptr<Objects>> served;
-        return *served;
-    }
-    bool IsServed(const Ref<SceneObject>& object) const { return std::ranges::count(*served, object) > 0; }
-
-    Ref<PointerEvent> event;
-    std::shared_ptr<Objects> served;
-};
 
 Routine ClickLater(Ref<SceneObject> object, PassedClick click) {
     co_await Seconds(kBackgroundDelay);

@@ -1,3 +1,4 @@
+#include "fishing/shell/hotupdate/interpreter/interpreter_domain.h"
 #include "fishing/shell/utils.h"
 #include "fishing/table/actions/action_manager.h"
 #include "fishing/table/effects/animation_events.h"
@@ -133,6 +134,26 @@ TEST_F(Effects, AGlintSweepsRestsAndSweepsAgain) {
         RunSeconds(0.49);
         EXPECT_NEAR(icon->GetComponent<Image>()->GetMaterial()->GetVector("_GlowUV").x, offset, 0.07);
     }
+}
+
+TEST_F(Effects, InterpretedRulesFillTheHookSlotsAndSetUpAFollower) {
+    const auto hooks = object->AddComponent<AnimationCallback>();
+    const auto follower = object->AddComponent<BossOnePlusOneTowardCamera>();
+    const auto domain = Make<InterpreterDomain>();
+    HotUpdateRegister::Register(domain);
+    domain->Lua()->SetGlobal("boss", object);
+    domain->Lua()->DoString(R"lua(
+        local hooks = boss:GetComponent(AnimationCallback)
+        hooks:SetCallback2(Domain:Convert("AnimationCallback.Callback", function() landed = (landed or 0) + 1 end))
+        local item = BossOnePlusOneItem()
+        item.offset = 0.3
+        boss:GetComponent(BossOnePlusOneTowardCamera):SetOffset(item.offset)
+    )lua");
+    hooks->OnAnimationCallback1();
+    hooks->OnAnimationCallback2();
+    EXPECT_EQ(At(domain->Lua()->DoString("return landed"), 0), Value(1));
+    EXPECT_FLOAT_EQ(follower->_offset, 0.3f);
+    DestroyNow(domain);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "fishing/table/ui/guide/guide_clicks.h"
 #include "fishing/table/ui/guide/ui_simple_guide_mask.h"
+#include "framework/ui/guides/guides.h"
 #include "kit_test.h"
 #include "platform/ui/canvas_group.h"
 
@@ -63,6 +64,25 @@ TEST_F(Guides, OverlaysPassAClickToEachObjectOnceAndReportTheirModule) {
     Add("stop", {0, 0, 400, 400})->AddComponent<GuidePostEvent>();
     Tap(Vec2(200, 200));
     EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(Guides, AHallGuideAndATableOverlayGiveWhatLiesUnderBothOneClick) {
+    const Node button = AddButton("button");
+    for (const bool isGuideOnTop : {false, true}) {
+        SCOPED_TRACE(isGuideOnTop);
+        const auto addGuide = [&] {
+            const Node guide = Add("guide", {0, 0, 400, 400});
+            guide->AddComponent<VelKit::RectGuide>()->Guide(canvas->GetComponent<Canvas>(), button);
+            return guide;
+        };
+        const Node lower = isGuideOnTop ? Add("overlay", {0, 0, 400, 400}) : addGuide();
+        const Node upper = isGuideOnTop ? addGuide() : Add("overlay", {0, 0, 400, 400});
+        (isGuideOnTop ? lower : upper)->AddComponent<GuidePostEventCommon>();
+        Tap(Vec2(200, 200));
+        EXPECT_EQ(TakeHeard(), Texts{"button"});
+        DestroyNow(lower);
+        DestroyNow(upper);
+    }
 }
 
 TEST_F(Guides, AClickButtonReportsPressExitAndRelease) {

@@ -1,3 +1,4 @@
+#include "fishing/shell/hotupdate/interpreter/interpreter_domain.h"
 #include "fishing/table/ui/lists/ui_grid.h"
 #include "fishing/table/ui/lists/ui_scroll_rect_snap.h"
 #include "fishing/table/ui/lists/ui_scroll_view.h"
@@ -140,6 +141,33 @@ TEST_F(Lists, ASnapListStepsByItsArrowsSnapsAfterADragAndHidesArrowsThatLeadNowh
     RunFrames();
     EXPECT_FALSE(snap->arrowSrc->IsActiveSelf() || snap->arrowDst->IsActiveSelf());
     EXPECT_TRUE(std::isfinite(snap->content->AnchoredPosition().x));
+}
+
+TEST_F(Lists, InterpretedRulesHearAScrollViewAndSteerASnapList) {
+    const auto snap = AddSnap({800, 300});
+    area = Add("rows", {0, 300, 300, 300});
+    const auto list = AddContent(AnchorPreset::LeftEdge, {100, 300})->AddComponent<UIScrollView>();
+    list->GetRectTransform()->SetSizeDelta({600, 0});
+    const auto scroll = area->AddComponent<UIScrollRect>();
+    scroll->content = list->GetRectTransform();
+    scroll->vertical = false;
+    list->scrollRect = scroll;
+    const auto domain = Make<InterpreterDomain>();
+    HotUpdateRegister::Register(domain);
+    domain->Lua()->SetGlobal("list", list);
+    domain->Lua()->SetGlobal("snap", snap);
+    RunFrames();
+    domain->Lua()->DoString(R"lua(
+        heard = {}
+        list:ListenScroll(Domain:Convert("UiCallback", function() heard.scrolled = true end))
+        snap:ListenScrollEnd(Domain:Convert("UiCallback", function() heard.rested = snap.horizontalPosition end))
+        snap:SetTargetH(0.5)
+    )lua");
+    scroll->SetHorizontalPosition(0.5f);
+    RunSeconds(1);
+    EXPECT_EQ(At(domain->Lua()->DoString("return heard.scrolled"), 0), Value(true));
+    EXPECT_NEAR(At(domain->Lua()->DoString("return heard.rested"), 0).As<float>(), 0.5f, 0.001f);
+    DestroyNow(domain);
 }
 
 }  // namespace

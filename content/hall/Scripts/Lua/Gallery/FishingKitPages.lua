@@ -18,15 +18,34 @@ local function showGuide(page)
     return listen("EVT_UPGRADE_ON_CLICK_GUIDE", function() hear("引导完成") end)
 end
 
+local QUALITY_LEVELS = { Low = 0, Middle = 1, High = 2 }
+
 local function showHooks(page)
+    -- The button of the level in force is gold, as "High" comes; the others are jade, as "Low" comes.
+    local function looks(path)
+        local node = Ui.Node(page.panel, "Quality/" .. path)
+        return { sprite = node:GetComponent(Image).sprite, color = node:Get("Text"):GetComponent(Label).color }
+    end
+    local chosen, other = looks("High"), looks("Low")
+    local function mark(level)
+        for path, each in pairs(QUALITY_LEVELS) do
+            local node, look = Ui.Node(page.panel, "Quality/" .. path), each == level and chosen or other
+            node:GetComponent(Image).sprite = look.sprite
+            node:Get("Text"):GetComponent(Label).color = look.color
+        end
+    end
     local function choose(level)
         Settings.SetInt("quality_level", level)
         EventCenter.Trigger("SET_GRAPHIC_QUALITY")
     end
-    for path, level in pairs({ Low = 0, Middle = 1, High = 2 }) do
-        Ui.OnClick(page.panel, "Quality/" .. path, function() choose(level) end)
+    for path, level in pairs(QUALITY_LEVELS) do
+        Ui.OnClick(page.panel, "Quality/" .. path, function()
+            choose(level)
+            mark(level)
+        end)
     end
     local playersLevel = Settings.GetInt("quality_level", 1)
+    mark(playersLevel)
     local ignore = listen("EVT_BOSS_EVENT", function(args) Ui.SetText(page.panel, "Heard", "关键帧：" .. args[1]) end)
     return function()
         ignore()

@@ -1,31 +1,24 @@
 #include "fishing/table/ui/guide/guide_clicks.h"
 
-#include <unordered_set>
-
 #include "fishing/shell/event_center.h"
-#include "platform/core/lasting.h"
 #include "platform/ui/events/event_system.h"
+#include "platform/ui/events/passed_click.h"
 
 namespace Fish {
 
 using namespace Platform;
 
 void GuidePostEventCommon::PassEvent(Pointer event) {
-    // Overlays that get the click from another share the record of who has had it.
-    static Lasting<std::unordered_set<Ref<SceneObject>>> served;
-    const bool isFirst = served->empty();
-    const Ref<SceneObject> own = isFirst ? event->currentHit.object : Node();
-    const std::vector<UiHit> hits = EventSystem::RaycastAll(event->position);
-    served->insert({own, Node()});
-
-    for (const UiHit& hit : hits) {
+    const PassedClick click(Node(), event);
+    // A click that another overlay hands on hit that one, and comes to this one's turn at its own object.
+    const Ref<SceneObject> own = click.IsPassedOn() ? Node() : event->currentHit.object;
+    for (const UiHit& hit : EventSystem::RaycastAll(event->position)) {
         if (hit.object == own) {
             Guard("answering a guide's click", [&] { OnOwnTurn(); });
-        } else if (served->insert(hit.object).second) {
-            EventSystem::Run(hit.object, &PointerClickHandler::OnPointerClick, event);
+        } else {
+            click.GiveTo(hit.object);
         }
     }
-    if (isFirst) served->clear();
 }
 
 void UIEventPost::OnOwnTurn() {

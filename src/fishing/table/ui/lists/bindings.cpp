@@ -12,6 +12,7 @@ void DescribeLists() {
     Describe<ItemList, UiComponent>("ItemList")
         .Property("itemCount", &ItemList::itemCount)
         .Method("GetItem", &ItemList::GetItem)
+        .Method("SetItem", &ItemList::SetItem)
         .Method("Load", &ItemList::Load, {-1})
         .Method("Clear", &ItemList::Clear, {false});
     Describe<UIGrid, ItemList>("UIGrid").Method("Copy", &UIGrid::Copy, {true}).Method("RemoveAt", &UIGrid::RemoveAt);
@@ -20,20 +21,28 @@ void DescribeLists() {
         .Field("scrollRect", &UIScrollView::scrollRect)
         .Field("contentAddSize", &UIScrollView::contentAddSize)
         .Method("Copy", &UIScrollView::Copy)
-        .Method("AnimListX", &UIScrollView::AnimListX);
+        .Method("AnimListX", &UIScrollView::AnimListX)
+        .Method("ListenScroll", &UIScrollView::ListenScroll)
+        .Method("ListenEndDrag", &UIScrollView::ListenEndDrag);
 
     Describe<UIScrollRect, ScrollView>("UIScrollRect")
         .Field("scrollView", &UIScrollRect::scrollView)
         .Field("itemSize", &UIScrollRect::itemSize)
         .Field("optimize", &UIScrollRect::optimize)
-        .Method("UpdateSize", &UIScrollRect::UpdateSize);
+        .Method("UpdateSize", &UIScrollRect::UpdateSize)
+        .Method("ListenScroll", &UIScrollRect::ListenScroll)
+        .Method("ListenEndDrag", &UIScrollRect::ListenEndDrag);
     Describe<UIScrollRectSnap, ScrollView>("UIScrollRectSnap")
         .Field("itemSize", &UIScrollRectSnap::itemSize)
         .Field("spring", &UIScrollRectSnap::spring)
         .Field("ignoreAdjustWhenStart", &UIScrollRectSnap::ignoreAdjustWhenStart)
         .Field("arrowSrc", &UIScrollRectSnap::arrowSrc)
         .Field("arrowDst", &UIScrollRectSnap::arrowDst)
-        .Method("Refresh", &UIScrollRectSnap::Refresh);
+        .Method("Refresh", &UIScrollRectSnap::Refresh)
+        .Method("SetTargetH", &UIScrollRectSnap::SetTargetH)
+        .Method("SetTargetV", &UIScrollRectSnap::SetTargetV)
+        .Method("ListenScrollEnd", &UIScrollRectSnap::ListenScrollEnd)
+        .StaticMethod("Approximately", &UIScrollRectSnap::Approximately);
 }
 
 const Bindings kBindings(DescribeLists);
