@@ -68,6 +68,15 @@ void DescribeSample() {
 }
 const Bindings kBindings(DescribeSample);
 
+/// Has more methods than the binding layer has C functions of their own.
+struct Crowd : Object {};
+
+const Bindings kCrowdBindings([] {
+    auto crowd = Describe<Crowd>("Crowd");
+    for (int index = 0; index < 2100; ++index)
+        crowd.Method("Wave" + std::to_string(index), [](Crowd&, int n) { return n + 1; });
+});
+
 using LuaBinding = Testing::LuaTest;
 
 TEST_F(LuaBinding, ShowsDescribedClasses) {
@@ -110,6 +119,14 @@ TEST_F(LuaBinding, ConvertsArgumentsAlikeOnEveryPath) {
         {"Seat():Beside(Seat)", "Expected"},
     };
     for (const auto& [chunk, expected] : failures) EXPECT_THAT(Failure(chunk), HasSubstr(expected)) << chunk;
+}
+
+TEST_F(LuaBinding, CallsMethodsBeyondTheirOwnCFunctionsAlike) {
+    EXPECT_EQ(Eval("local c, sum = Crowd(), 0 for i = 0, 2099 do sum = sum + c['Wave' .. i](c, i) end "
+                   "return sum, Seat('Mei'):Greet('Hi'), Seat():Describe(1.5, 2, true, 'a', 'b')"),
+              "2206050 Hi Mei  1 2 true ab");
+    EXPECT_THAT(Failure("Seat():Greet({})"), HasSubstr("Expected text"));
+    EXPECT_THAT(Failure("Seat.Describe(1, 2, true, 'a', 'b')"), HasSubstr("needs a Seat"));
 }
 
 TEST_F(LuaBinding, ViewsChangeTheHostsCollections) {
