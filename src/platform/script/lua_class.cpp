@@ -207,7 +207,7 @@ int LuaClass::CallMethod(lua_State* L) { return Call(L, Upvalue<Overloads>(L)); 
 }
 
 /// How many results the method pushed, or -1 when the general call must read its arguments.
-int LuaClass::CallDirect(lua_State* L, const Overloads& overloads) {
+[[gnu::always_inline]] inline int LuaClass::CallDirect(lua_State* L, const Overloads& overloads) {
     const Method& method = *overloads.direct;
     const int first = method.isStatic ? 1 : 2;
     const int count = lua_gettop(L) - first + 1;
