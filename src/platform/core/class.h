@@ -18,6 +18,29 @@ using ErasedPointer = std::array<std::byte, 2 * sizeof(void*)>;
 /// Maps an object inside a tree that is being cloned to its copy, and any other object to itself.
 using Remap = Object* (*)(Object*);
 
+/// An argument of a direct call, as its caller read it without making a value: only the common kinds are told apart.
+/// Only the member that `kind` names is set, so that the arguments of a call take no time to make.
+struct PlainArgument {
+    enum class Kind : uint8_t { Other, Number, Bool, Text, Object };
+
+    Kind kind;
+    bool flag;
+    double number;
+    std::string_view text;  ///< Valid until the call returns.
+    Object* object;         ///< Never null, and alive until the call returns.
+};
+
+/// What a direct call returns: the common kinds without making a value.
+struct PlainResult {
+    enum class Kind : uint8_t { None, Bool, Integer, Real, Other };
+
+    Kind kind = Kind::None;
+    bool flag = false;
+    int64_t integer = 0;
+    double real = 0;
+    std::optional<Value> other;
+};
+
 struct Method {
     std::string name;
     const Class* owner = nullptr;
@@ -38,6 +61,11 @@ struct Method {
 
     ErasedPointer function{};
     Value (*invoke)(const Method&, void* address, Args arguments) = nullptr;
+    /// Takes one argument for each parameter. It gives false without calling when an argument is not plainly of its
+    /// parameter's type; the general call then converts it or explains why not. Null when a parameter is of a type
+    /// that only the general call reads.
+    bool (*invokeDirect)(const Method&, void* address, std::span<const PlainArgument> arguments,
+                         PlainResult& result) = nullptr;
 
 private:
     Value CallPadded(void* address, Args arguments) const;

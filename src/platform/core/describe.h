@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstring>
+#include <limits>
+#include <tuple>
 
 #include "platform/core/class.h"
 #include "platform/core/views.h"
@@ -54,23 +56,130 @@ T& InstanceAt(void* address) {
     }
 }
 
+/// How a direct call reads and holds a parameter declared as `P`. It takes only what a value would convert to the
+/// same `P`, and leaves the rest to the general call.
+template <class P>
+class DirectParameter {
+    using K = Type::Kind;
+    using Given = PlainArgument::Kind;
+    using Plain = std::remove_cvref_t<P>;
+    using Target = typename Pointee<Plain>::type;
+    static constexpr K kKind = kKindOf<Plain>;
+    static constexpr bool kIsObject = kKind == K::Object && std::is_base_of_v<Object, Target> &&
+                                      (std::is_reference_v<P> || !std::is_same_v<Plain, Target>);
+
+public:
+    static constexpr bool kIsDirect = kIsObject || kKind == K::Bool || kKind == K::Integer || kKind == K::Real ||
+                                      kIsOneOf<Plain, std::string, std::string_view>;
+
+    bool Read(const PlainArgument& argument) {
+        if constexpr (kKind == K::Integer) {
+            if (argument.kind != Given::Number) return false;
+            // As `Value::As` does, the fraction goes; a number out of range is left for the general call to explain.
+            const double number = argument.number;
+            if (!(number >= -0x1p63 && number < 0x1p63)) return false;
+            const auto whole = static_cast<int64_t>(number);
+            constexpr auto kLeast = static_cast<int64_t>(std::numeric_limits<Plain>::min());
+            constexpr auto kMost =
+                static_cast<int64_t>(std::min<uint64_t>(std::numeric_limits<Plain>::max(), INT64_MAX));
+            if (whole < kLeast || whole > kMost) return false;
+            held = static_cast<Plain>(whole);
+            return true;
+        } else if constexpr (kKind == K::Real) {
+            if (argument.kind != Given::Number) return false;
+            held = static_cast<Plain>(argument.number);
+            return true;
+        } else if constexpr (kKind == K::Bool) {
+            if (argument.kind != Given::Bool) return false;
+            held = argument.flag;
+            return true;
+        } else if constexpr (kIsObject) {
+            if (argument.kind != Given::Object) return false;
+            held = dynamic_cast<Target*>(argument.object);
+            return held != nullptr;
+        } else {
+            if (argument.kind != Given::Text) return false;
+            held = Plain(argument.text);
+            return true;
+        }
+    }
+
+    decltype(auto) Get() {
+        if constexpr (kIsObject && std::is_same_v<Plain, Target>) {
+            return *held;
+        } else if constexpr (kIsObject) {
+            return Plain(held);
+        } else {
+            return std::move(held);
+        }
+    }
+
+private:
+    std::conditional_t<kIsObject, Target*, Plain> held{};
+};
+
+/// Gives a direct caller the result, of the common types without making a value.
+template <class Result>
+void ReturnDirect(PlainResult& into, Result&& result) {
+    using K = Type::Kind;
+    using Kind = PlainResult::Kind;
+    constexpr K kind = kKindOf<Result>;
+    if constexpr (kind == K::Bool) {
+        into.kind = Kind::Bool;
+        into.flag = result;
+    } else if constexpr (kind == K::Integer) {
+        into.kind = Kind::Integer;
+        into.integer = static_cast<int64_t>(result);
+    } else if constexpr (kind == K::Real) {
+        into.kind = Kind::Real;
+        into.real = result;
+    } else {
+        into.kind = Kind::Other;
+        into.other.emplace(std::forward<Result>(result));
+    }
+}
+
 /// A method that calls `Pointer` on a `Self`, or on nothing when `Self` is void.
 template <class Self, class Pointer, class Result, class... Parameters>
 struct Invoker {
     static constexpr std::array<const Type*, sizeof...(Parameters)> kParameters{&TypeOf<Parameters>()...};
+    static constexpr bool kIsDirect = (DirectParameter<Parameters>::kIsDirect && ...);
 
-    static Value Invoke(const Method& method, [[maybe_unused]] void* address, Args arguments) {
+    static Result Call(const Method& method, [[maybe_unused]] void* address, Parameters... values) {
+        const auto function = Restore<Pointer>(method.function);
+        if constexpr (std::is_void_v<Self>) {
+            return function(std::forward<Parameters>(values)...);
+        } else if constexpr (std::is_member_pointer_v<Pointer>) {
+            return (InstanceAt<Self>(address).*function)(std::forward<Parameters>(values)...);
+        } else {
+            return function(InstanceAt<Self>(address), std::forward<Parameters>(values)...);
+        }
+    }
+
+    static Value Invoke(const Method& method, void* address, Args arguments) {
         const auto call = [&](Parameters... values) -> Result {
-            const auto function = Restore<Pointer>(method.function);
-            if constexpr (std::is_void_v<Self>) {
-                return function(std::forward<Parameters>(values)...);
-            } else if constexpr (std::is_member_pointer_v<Pointer>) {
-                return (InstanceAt<Self>(address).*function)(std::forward<Parameters>(values)...);
-            } else {
-                return function(InstanceAt<Self>(address), std::forward<Parameters>(values)...);
-            }
+            return Call(method, address, std::forward<Parameters>(values)...);
         };
         return Apply<Result, Parameters...>(call, arguments, std::index_sequence_for<Parameters...>());
+    }
+
+    static bool InvokeDirect(const Method& method, void* address, std::span<const PlainArgument> arguments,
+                             PlainResult& result) {
+        return ReadAndCall(method, address, arguments, result, std::index_sequence_for<Parameters...>());
+    }
+
+    template <size_t... I>
+    static bool ReadAndCall(const Method& method, void* address,
+                            [[maybe_unused]] std::span<const PlainArgument> arguments,
+                            [[maybe_unused]] PlainResult& result, std::index_sequence<I...>) {
+        [[maybe_unused]] std::tuple<DirectParameter<Parameters>...> held;
+        if (arguments.size() != sizeof...(Parameters) || !(std::get<I>(held).Read(arguments[I]) && ...)) return false;
+        if constexpr (std::is_void_v<Result>) {
+            Call(method, address, std::get<I>(held).Get()...);
+        } else {
+            ReturnDirect(result, Call(method, address, std::get<I>(held).Get()...));
+        }
+        return true;
     }
 
     static Method Make(Pointer function) {
@@ -80,6 +189,7 @@ struct Invoker {
         method.result = &TypeOf<Result>();
         method.function = Erase(function);
         method.invoke = &Invoke;
+        if constexpr (kIsDirect) method.invokeDirect = &InvokeDirect;
         return method;
     }
 };

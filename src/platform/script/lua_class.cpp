@@ -45,6 +45,38 @@ bool IsInstance(const LuaBox* box, const Class& of) {
     throw TypeError("No overload of {}.{} takes these {} arguments", first.owner->Name(), first.name, arguments.size());
 }
 
+/// The most arguments that a direct call takes.
+constexpr size_t kMostDirect = 8;
+
+void ReadPlain(lua_State* L, int index, PlainArgument& argument) {
+    using Kind = PlainArgument::Kind;
+    argument.kind = Kind::Other;
+    switch (lua_type(L, index)) {
+        case LUA_TNUMBER:
+            argument.kind = Kind::Number;
+            argument.number = lua_tonumber(L, index);
+            break;
+        case LUA_TBOOLEAN:
+            argument.kind = Kind::Bool;
+            argument.flag = lua_toboolean(L, index) != 0;
+            break;
+        case LUA_TSTRING: {
+            size_t size = 0;
+            const char* chars = lua_tolstring(L, index, &size);
+            argument.kind = Kind::Text;
+            argument.text = {chars, size};
+            break;
+        }
+        case LUA_TUSERDATA:
+            if (const LuaBox* box = LuaBox::At(L, index); box && box->object) {
+                argument.kind = Kind::Object;
+                argument.object = box->object;
+            }
+            break;
+        default: break;
+    }
+}
+
 /// A method without rivals is not scored: converting its arguments gives the better error.
 const Method& Choose(const std::vector<const Method*>& overloads, Args arguments) {
     return overloads.size() == 1 ? *overloads.front() : ChooseAmong(overloads, arguments);
@@ -116,6 +148,12 @@ LuaClass::LuaClass(LuaVm& vm, lua_State* L, const Class* description) : vm(vm), 
     metatableSlot = luaL_ref(L, LUA_REGISTRYINDEX);
 }
 
+LuaClass::~LuaClass() {
+    for (const Overloads& overloads : methods) {
+        if (overloads.slot != SIZE_MAX) Slots()[overloads.slot] = nullptr;
+    }
+}
+
 LuaBox& LuaClass::PushBox(lua_State* L, const Value& value) const {
     LuaBox& box = LuaBox::Push(L, value);
     box.instanceOf = description;
@@ -131,26 +169,87 @@ int LuaClass::Dispatch(lua_State* L) {
     return self.vm.Serve(L, [&] { return (self.*Metamethod)(L, Require(LuaBox::At(L, 1), "The host object")); });
 }
 
-[[gnu::flatten]] int LuaClass::CallMethod(lua_State* L) {
-    const auto& overloads = Upvalue<Overloads>(L);
-    LuaVm& vm = overloads.vm;
-    return vm.Serve(L, [&] {
-        const LuaBox* self = overloads.ofInstance.empty() ? nullptr : LuaBox::At(L, 1);
-        const bool hasSelf = IsInstance(self, overloads.owner);
-        if (!hasSelf && overloads.ofClass.empty()) {
-            throw TypeError("{0}:{1} needs a {0} before the colon", overloads.owner.Name(),
-                            overloads.ofInstance[0]->name);
-        }
-        const Method* method = nullptr;
-        const Value result = WithArguments(vm, L, hasSelf ? 2 : 1, [&](Args arguments) {
-            method = &Choose(hasSelf ? overloads.ofInstance : overloads.ofClass, arguments);
-            if (hasSelf && self->object) return method->CallAt(self->object, arguments);
-            return hasSelf ? method->Call(self->value, arguments) : method->CallAt(nullptr, arguments);
-        });
-        if (method->result->kind == Type::Kind::Void) return 0;
-        vm.Push(L, result);
-        return 1;
+std::array<const LuaClass::Overloads*, LuaClass::kSlotCount>& LuaClass::Slots() {
+    static std::array<const Overloads*, kSlotCount> slots{};
+    return slots;
+}
+
+template <size_t Slot>
+int LuaClass::CallSlot(lua_State* L) {
+    return Call(L, *Slots()[Slot]);
+}
+
+template <size_t... Slot>
+constexpr std::array<lua_CFunction, sizeof...(Slot)> LuaClass::MakeSlotted(std::index_sequence<Slot...>) {
+    return {&CallSlot<Slot>...};
+}
+
+void LuaClass::PushCaller(lua_State* L, Overloads& overloads) {
+    static constexpr auto kSlotted = MakeSlotted(std::make_index_sequence<kSlotCount>());
+    auto& slots = Slots();
+    if (const auto free = std::ranges::find(slots, nullptr); free != slots.end()) {
+        *free = &overloads;
+        overloads.slot = free - slots.begin();
+        lua_pushcfunction(L, kSlotted[overloads.slot]);
+    } else {
+        PushClosure(L, &CallMethod, &overloads);
+    }
+}
+
+int LuaClass::CallMethod(lua_State* L) { return Call(L, Upvalue<Overloads>(L)); }
+
+// Not inlined, so that each slot's function is a jump.
+[[gnu::noinline]] int LuaClass::Call(lua_State* L, const Overloads& overloads) {
+    return overloads.vm.Serve(L, [&] {
+        const int results = overloads.direct ? CallDirect(L, overloads) : -1;
+        return results >= 0 ? results : CallGeneral(L, overloads);
     });
+}
+
+/// How many results the method pushed, or -1 when the general call must read its arguments.
+[[gnu::always_inline]] inline int LuaClass::CallDirect(lua_State* L, const Overloads& overloads) {
+    const Method& method = *overloads.direct;
+    const int first = method.isStatic ? 1 : 2;
+    const int count = lua_gettop(L) - first + 1;
+    if (count != static_cast<int>(method.parameters.size())) return -1;
+    void* address = nullptr;
+    if (!method.isStatic) {
+        const LuaBox* self = LuaBox::At(L, 1);
+        if (!IsInstance(self, overloads.owner) || !self->object) return -1;
+        address = self->object;
+    }
+    std::array<PlainArgument, kMostDirect> arguments;
+    for (int index = 0; index < count; ++index) ReadPlain(L, first + index, arguments[index]);
+    PlainResult result;
+    if (!method.invokeDirect(method, address, std::span(arguments.data(), count), result)) return -1;
+
+    using Kind = PlainResult::Kind;
+    switch (result.kind) {
+        case Kind::None: return 0;
+        case Kind::Bool: lua_pushboolean(L, result.flag); break;
+        case Kind::Integer: overloads.vm.PushInteger(L, result.integer); break;
+        case Kind::Real: lua_pushnumber(L, result.real); break;
+        case Kind::Other: overloads.vm.Push(L, *result.other); break;
+    }
+    return 1;
+}
+
+[[gnu::flatten]] int LuaClass::CallGeneral(lua_State* L, const Overloads& overloads) {
+    LuaVm& vm = overloads.vm;
+    const LuaBox* self = overloads.ofInstance.empty() ? nullptr : LuaBox::At(L, 1);
+    const bool hasSelf = IsInstance(self, overloads.owner);
+    if (!hasSelf && overloads.ofClass.empty()) {
+        throw TypeError("{0}:{1} needs a {0} before the colon", overloads.owner.Name(), overloads.ofInstance[0]->name);
+    }
+    const Method* method = nullptr;
+    const Value result = WithArguments(vm, L, hasSelf ? 2 : 1, [&](Args arguments) {
+        method = &Choose(hasSelf ? overloads.ofInstance : overloads.ofClass, arguments);
+        if (hasSelf && self->object) return method->CallAt(self->object, arguments);
+        return hasSelf ? method->Call(self->value, arguments) : method->CallAt(nullptr, arguments);
+    });
+    if (method->result->kind == Type::Kind::Void) return 0;
+    vm.Push(L, result);
+    return 1;
 }
 
 int LuaClass::ReadMember(lua_State* L, LuaBox& self) {
@@ -227,8 +326,11 @@ bool LuaClass::PushMethod(lua_State* L) {
 
     Overloads& overloads = methods.emplace_back(vm, *description);
     for (const Method* method : found) (method->isStatic ? overloads.ofClass : overloads.ofInstance).push_back(method);
+    if (found.size() == 1 && found.front()->invokeDirect && found.front()->parameters.size() <= kMostDirect) {
+        overloads.direct = found.front();
+    }
     lua_rawgeti(L, LUA_REGISTRYINDEX, methodsSlot);
-    PushClosure(L, &CallMethod, &overloads);
+    PushCaller(L, overloads);
     lua_pushvalue(L, -1);
     lua_setfield(L, -3, name);
     return true;

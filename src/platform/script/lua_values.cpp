@@ -7,9 +7,6 @@
 namespace Platform {
 namespace {
 
-// Lua and cjson write 14 digits of a number, so a longer integer would change on its way into a text.
-constexpr int64_t kLongestPlainInteger = 99'999'999'999'999;
-
 struct VectorType {
     const char* name;
     int size;
@@ -86,10 +83,7 @@ Value::Array LuaVm::ReadAll(lua_State* L, int first) {
 }
 
 /// Equal long integers share one box, so that they compare equal and serve as table keys.
-void LuaVm::PushInteger(lua_State* L, int64_t number) {
-    if (number >= -kLongestPlainInteger && number <= kLongestPlainInteger) {
-        return lua_pushnumber(L, static_cast<double>(number));
-    }
+void LuaVm::PushLongInteger(lua_State* L, int64_t number) {
     const std::string digits = std::to_string(number);
     lua_rawgeti(L, LUA_REGISTRYINDEX, boxes.slot);
     lua_getfield(L, -1, digits.c_str());

@@ -46,6 +46,13 @@ public:
         return type == LUA_TNUMBER ? FromNumber(lua_tonumber(L, index)) : ReadOther(L, index, type);
     }
 
+    /// Boxes it when Lua would not write it exactly.
+    void PushInteger(lua_State* L, int64_t number) {
+        if (number >= -kLongestPlainInteger && number <= kLongestPlainInteger) {
+            return lua_pushnumber(L, static_cast<double>(number));
+        }
+        PushLongInteger(L, number);
+    }
     int PushAll(lua_State* L, Args values);
     /// From that index to the top.
     Value::Array ReadAll(lua_State* L, int first);
@@ -91,7 +98,10 @@ private:
 
     void MakeValueTables(lua_State* L);
     void PushAny(lua_State* L, const Value& value);
-    void PushInteger(lua_State* L, int64_t number);
+    // Lua and cjson write 14 digits of a number, so a longer integer would change on its way into a text.
+    static constexpr int64_t kLongestPlainInteger = 99'999'999'999'999;
+
+    void PushLongInteger(lua_State* L, int64_t number);
     void PushVector(lua_State* L, const VectorValue& vector);
     void PushArray(lua_State* L, const Value::Array& items);
     void PushInstance(lua_State* L, const Value& value, const void* identity);

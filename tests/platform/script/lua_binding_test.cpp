@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "lua_fixture.h"
 #include "platform/core/describe.h"
 
@@ -51,6 +53,13 @@ void DescribeSample() {
         .Method("Take", [](Seat&, std::string) { return "text"; })
         .Method("Take", [](Seat&, Ref<Seat>) { return "seat"; })
         .Method("Take", [](Seat&, int, Suit suit) { return NameOf(suit); })
+        .Method("Describe",
+                [](Seat& self, int64_t coins, float rate, bool open, std::string_view tag, const std::string& note) {
+                    return fmt::format("{} {} {} {} {}{}", self.name, coins, rate, open, tag, note);
+                })
+        .Method("Beside",
+                [](Seat& self, const Ref<Seat>& other) { return self.name + "|" + (other ? other->name : "-"); })
+        .Method("Owe", [](Seat&, int64_t id) { return id + 2; })
         .StaticMethod("Banker", []() -> Ref<Seat> { return Make<UndescribedDealer>(); })
         .StaticMethod("Same", [](const Value& value) { return value; })
         .StaticMethod("Call", [](Callback callback) { callback(); })
@@ -58,6 +67,15 @@ void DescribeSample() {
     Describe<Dealer, Seat>("Dealer").Field("streak", &Dealer::streak);
 }
 const Bindings kBindings(DescribeSample);
+
+/// Has more methods than the binding layer has C functions of their own.
+struct Crowd : Object {};
+
+const Bindings kCrowdBindings([] {
+    auto crowd = Describe<Crowd>("Crowd");
+    for (int index = 0; index < 2100; ++index)
+        crowd.Method("Wave" + std::to_string(index), [](Crowd&, int n) { return n + 1; });
+});
 
 using LuaBinding = Testing::LuaTest;
 
@@ -80,6 +98,37 @@ TEST_F(LuaBinding, ShowsDescribedClasses) {
     for (const auto& [chunk, expected] : cases) EXPECT_EQ(Eval(chunk), expected) << chunk;
 }
 
+TEST_F(LuaBinding, ConvertsArgumentsAlikeOnEveryPath) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"return Seat('Mei'):Describe(3.7, 0.5, true, 'a', 'b')", "Mei 3 0.5 true ab"},
+        {"return Seat('Mei'):Describe(-3.7, 1, nil, 'a', 5), Seat():Describe(0, 0, true, 'a\\0b', ''):byte(-2)",
+         "Mei -3 1 false a5 0"},
+        {"local d = Dealer() d.name = 'Wu' return Seat('Mei'):Beside(d), d:Beside(d), Seat.Beside(d, nil)",
+         "Mei|Wu Wu|Wu Wu|-"},
+        {"local s, t = Seat('Mei'), Seat('Lin') debug.getmetatable(t).__gc(t) return s:Beside(t)", "Mei|-"},
+        {"return Seat():Owe(5), Seat():Owe(2^53)", "7 9007199254740994"},
+    };
+    for (const auto& [chunk, expected] : cases) EXPECT_EQ(Eval(chunk), expected) << chunk;
+
+    const std::pair<const char*, const char*> failures[] = {
+        {"Seat():Describe('3', 0.5, true, 'a', 'b')", "Expected"},
+        {"Seat():Describe(2^63, 0.5, true, 'a', 'b')", "OverflowError"},
+        {"Seat():Describe(1, 0.5, true, 2, 'b')", "Expected"},
+        {"Seat():Describe(1, 0.5, true, 'a')", "4 arguments"},
+        {"Seat():Beside(Tile())", "Expected"},
+        {"Seat():Beside(Seat)", "Expected"},
+    };
+    for (const auto& [chunk, expected] : failures) EXPECT_THAT(Failure(chunk), HasSubstr(expected)) << chunk;
+}
+
+TEST_F(LuaBinding, CallsMethodsBeyondTheirOwnCFunctionsAlike) {
+    EXPECT_EQ(Eval("local c, sum = Crowd(), 0 for i = 0, 2099 do sum = sum + c['Wave' .. i](c, i) end "
+                   "return sum, Seat('Mei'):Greet('Hi'), Seat():Describe(1.5, 2, true, 'a', 'b')"),
+              "2206050 Hi Mei  1 2 true ab");
+    EXPECT_THAT(Failure("Seat():Greet({})"), HasSubstr("Expected text"));
+    EXPECT_THAT(Failure("Seat.Describe(1, 2, true, 'a', 'b')"), HasSubstr("needs a Seat"));
+}
+
 TEST_F(LuaBinding, ViewsChangeTheHostsCollections) {
     const auto seat = Make<Seat>();
     seat->scores = {10, 20};
@@ -100,6 +149,7 @@ TEST_F(LuaBinding, KeepsLongIdsExact) {
     lua->SetGlobal("seat", seat);
     EXPECT_EQ(Eval("local names = {[seat.userId] = 'Mei'} return 'id' .. seat.userId, names[seat.userId]"),
               "id9007199254740993 Mei");
+    EXPECT_EQ(Eval("return seat:Owe(seat.userId)"), "9007199254740995");
     Eval("seat.userId = seat.userId + 2");
     EXPECT_EQ(seat->userId, 9007199254740995);
     EXPECT_EQ(Eval("seat.userId = 12345678901 return seat.userId == 12345678901, Int64.Parse('123456789012345')"),
