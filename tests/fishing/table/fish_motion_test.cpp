@@ -143,6 +143,11 @@ TEST_F(FishMotion, OfAPerspectiveFishIsSeenThroughItsCameraOrElseFlat) {
     fish->controller->isPerspective = true;
     EXPECT_FALSE(Position::CheckInScreenViewPerspective({0, 0}));
     EXPECT_TRUE(Near(fish->GetAnchor(), {7, 0}));
+    // With no anchor on the screen, the last is taken, although the first would be in view if the fish were flat.
+    const auto nearer = Swimming(2);
+    nearer->controller->isPerspective = true;
+    nearer->controller->anchors.push_back(nearer->Node()->FindDescendant("tail")->AddComponent<FishAnchor>());
+    EXPECT_TRUE(Near(nearer->GetAnchor(), {5.5f, 0}));
 
     UI::perspectiveCamera = AddPerspectiveCamera();
     fish->controller->CalcTransform();

@@ -39,10 +39,15 @@ void OpenNet(Vec2 point) {
                                 GAction::DelayTime(0.15f), GAction::FadeTo(0.25f, 0), GAction::CallFunc(recycle)}));
 }
 
-/// Turns a direction back into the fish area, where the point has left it.
+/// Turns a direction back into the fish area, where the point has left it. Bullets fly in the frame that the player
+/// sees, and the fish area is given in the table's own frame.
 Vec2 Bounced(Vec2 direction, Vec2 point) {
-    const Vec2 min = View::IsPortrait() ? Position::minViewPosPortrait : Position::minViewPos;
-    const Vec2 max = View::IsPortrait() ? Position::maxViewPosPortrait : Position::maxViewPos;
+    const Vec2 corner =
+        Position::ConvertPtView(View::IsPortrait() ? Position::minViewPosPortrait : Position::minViewPos);
+    const Vec2 opposite =
+        Position::ConvertPtView(View::IsPortrait() ? Position::maxViewPosPortrait : Position::maxViewPos);
+    const Vec2 min = glm::min(corner, opposite);
+    const Vec2 max = glm::max(corner, opposite);
     for (const int axis : {0, 1}) {
         if (point[axis] < min[axis]) direction[axis] = std::abs(direction[axis]);
         if (point[axis] > max[axis]) direction[axis] = -std::abs(direction[axis]);

@@ -25,8 +25,11 @@ int32_t SeatCount() { return View::IsPortrait() ? 2 : kPlaces; }
 void Seats::OnStart() { OnMessage("table_seats", &Seats::OnSeats); }
 
 Vec2 Seats::PivotOf(int32_t seatId) {
-    const int32_t place = Position::GetRelativeSeat(seatId);
-    return View::IsPortrait() ? Position::GetFirePositionPortraitUI(place) : Position::GetFirePositionUI(place);
+    // The table's own frame has seat 1 at the bottom, and in portrait the own seat's band is the wide one wherever it
+    // is.
+    const Vec2 pivot =
+        View::IsPortrait() ? Position::GetFirePositionPortraitUI(seatId) : Position::GetFirePositionUI(seatId);
+    return Position::ConvertPtUI(pivot);
 }
 
 void Seats::Arrange() {

@@ -5,7 +5,6 @@
 #include "fishing/shell/utils.h"
 #include "fishing/table/space/game_view.h"
 #include "fishing/table/space/position.h"
-#include "fishing/table/space/ui.h"
 #include "platform/core/numbers.h"
 #include "platform/tween/tweens.h"
 
@@ -132,14 +131,14 @@ bool FishController::PlaceAt(int64_t tick) {
 
 Vec2 FishController::GetAnchor() const {
     if (anchors.empty()) throw StateError("Fish {} has no anchor", fishResId);
-    const bool isProjected = isPerspective && UI::perspectiveCamera;
 
+    // Without the perspective camera no anchor of a perspective fish is on the screen, and the last stands where it is.
     Vec3 point;
     for (const Ref<FishAnchor>& anchor : anchors) {
         point = anchor->cachedTrans->Position();
-        if (isProjected ? Position::CheckInScreenViewPerspective(point) : Position::CheckInScreenView(point)) break;
+        if (isPerspective ? Position::CheckInScreenViewPerspective(point) : Position::CheckInScreenView(point)) break;
     }
-    return Position::ConvertPtView(isProjected ? Position::Perspective2View(point) : Vec2(point));
+    return Position::ConvertPtView(isPerspective ? Position::Perspective2View(point) : Vec2(point));
 }
 
 Vec2 FishController::CalcNextPosition(float time) const {

@@ -7,6 +7,7 @@
 #include "fishing/table/ui/adapt/canvas_adapters.h"
 #include "fishing/table/ui/adapt/effect_adapters.h"
 #include "kit_test.h"
+#include "platform/animation/skeleton/skeleton_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/canvas_scaler.h"
 
@@ -114,6 +115,31 @@ TEST_F(Adapting, StretchesEffectsByTheirOwnAndTheScreensShape) {
         effect->AddComponent<ParticleScreenAdapter>()->IsPortrait = row.isPortraitEffect;
         RunFrames();
         EXPECT_LT(glm::distance(effect->LocalScale(), Vec3(row.scale, 2)), 1e-4f) << row.width;
+    }
+}
+
+TEST_F(Adapting, PicksTheLoadingAnimationByTheScreensShape) {
+    const auto skeleton = Skeleton::Read(ParseJson(R"({"bones": [{"name": "hub"}], "clips": {
+        "main_start": {"tracks": []}, "main_start_iPhoneX": {"tracks": []}, "main_start_ipad": {"tracks": []}}})"));
+    // At 1280 x 800 the canvas keeps the design's width, 1136, and so is 710 high.
+    const struct {
+        int width, height;
+        const char* animation;
+        float scale;
+    } cases[] = {{1440, 800, "main_start", 1},
+                 {1480, 800, "main_start_iPhoneX", 1},
+                 {1280, 800, "main_start_ipad", 710.f / 640}};
+    for (const auto& [width, height, animation, scale] : cases) {
+        SCOPED_TRACE(animation);
+        Screen::Resize(width, height);
+        RunFrames();
+        const Node logo = SceneObject::Create("logo");
+        const auto player = logo->AddComponent<SkeletonRenderer>();
+        player->skeleton = skeleton;
+        logo->AddComponent<UISkeletonAdaptLoading>();
+        RunFrames();
+        EXPECT_EQ(player->Current(0)->Name(), animation);
+        EXPECT_LT(glm::distance(logo->LocalScale(), Vec3(scale, scale, 1)), 1e-5f);
     }
 }
 

@@ -1,7 +1,9 @@
+#include "fishing/shell/account/role_data.h"
 #include "fishing/table/ui/popup/back_key.h"
 #include "fishing/table/ui/popup/ui_popup.h"
 #include "fishing/table/ui/popup/window_base.h"
 #include "kit_test.h"
+#include "support/dev_server.h"
 
 namespace {
 
@@ -100,6 +102,24 @@ TEST_F(Popups, ComeFromTheMiniPackageWithAHandleThatGoesWithThem) {
     const auto handle = board->Get("HandleWatch")->GetComponent<AutoReleaseHandle>()->Handle;
     DestroyNow(board);
     EXPECT_FALSE(handle->IsValid());
+}
+
+TEST_F(Popups, ReportTheWayToTheNewcomerShopNewestFirst) {
+    LocalServer server;
+    RoleData::privacyChecked = true;
+    constexpr char kShop[] = "ui_shop_newer_newer_shop";
+    for (int opening = 1; opening <= 11; ++opening) UIPopup::BIShopOpen(fmt::format("ui_base_{}", opening));
+    UIPopup::BIShopOpen(kShop);
+    // The last ten openings: the shop, then the eleventh back to the third.
+    std::string way = fmt::format(R"("{}")", kShop);
+    for (int opening = 11; opening >= 3; --opening) way += fmt::format(R"(,"ui_base_{}")", opening);
+    ASSERT_TRUE(RunUntil([&] { return server.Control("count bilog5") == "1"; }, 15));
+    EXPECT_TRUE(Contains(server.Control("analytics 123302"), R"("proj_pool":"lobby","proj_param01":[)" + way + "]"));
+
+    Game::playing = true;
+    UIPopup::BIShopOpen(kShop);
+    ASSERT_TRUE(RunUntil([&] { return server.Control("count bilog5") == "2"; }, 15));
+    EXPECT_TRUE(Contains(server.Control("analytics 123302"), R"("proj_pool":"table")"));
 }
 
 TEST_F(Popups, CloseByTheBackKeyFromTheNewestWindowThatIsLeft) {
