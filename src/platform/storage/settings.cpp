@@ -52,14 +52,21 @@ Json GetPlain(std::string_view key) {
     return value ? *value : Json();
 }
 
-/// A credential that an earlier version kept in the clear moves to the protected store when it is first read.
+/// A credential that an earlier version kept in the clear moves to the protected store when it is first read. A copy
+/// that a kill left in the clear after the move goes at the next read.
 Json GetProtected(std::string_view key) {
-    if (std::optional<std::string> value = ProtectedStore::Get(key)) return Json(*value);
+    std::optional<std::string> value = ProtectedStore::Get(key);
     const Json plain = GetPlain(key);
-    if (!plain.is_string()) return Json();
-    ProtectedStore::Set(key, plain.get_string());
-    Change([&](JsonObject& members) { return members.erase(key) > 0; });
-    return plain;
+    if (!value && plain.is_string()) {
+        try {
+            ProtectedStore::Set(key, plain.get_string());
+        } catch (const IoError&) {
+            return plain;  // It moves at a later read.
+        }
+        value = plain.get_string();
+    }
+    if (value && !plain.is_null()) Change([&](JsonObject& members) { return members.erase(key) > 0; });
+    return ToJson(value);
 }
 
 Json Get(std::string_view key) { return TheProtectedKeys().contains(key) ? GetProtected(key) : GetPlain(key); }

@@ -94,6 +94,13 @@ TEST_F(Stores, ACredentialKeptInTheClearMovesToTheProtectedStore) {
     EXPECT_EQ(Settings::GetString("pin"), "open sesame");
     EXPECT_EQ(Settings::GetInt("coins"), 3);
     EXPECT_THAT(Files::ReadText(data.writable + "/settings.json"), Not(HasSubstr("sesame")));
+
+    // A kill came between the move and the save.
+    data.root.Write("data/settings.json", R"({"pin": "stale"})");
+    Restart();
+    EXPECT_EQ(Settings::GetString("pin"), "open sesame");
+    MainThread::RunPosted();
+    EXPECT_THAT(Files::ReadText(data.writable + "/settings.json"), Not(HasSubstr("stale")));
 }
 
 TEST(Deployment, NamesTheKeyButNeverTheValue) {
