@@ -10,10 +10,11 @@ namespace {
 
 constexpr size_t kShortest = 8;
 
-// The names under which the account servers and the host take credentials, and the two of the request signature.
+// The names under which the account servers and the host take credentials, session ids and the two signatures. The
+// client sends "sdk_seesion_id" by this spelling.
 constexpr std::string_view kSecretParameters[] = {
-    "uuid", "uuid_v4", "mac",       "token", "snsToken", "authorCode", "passwd",   "password",
-    "pwd",  "vcode",   "dun_token", "key",   "code",     "sign",       "jwttoken", "bind_code"};
+    "uuid",  "uuid_v4",   "mac", "token", "snsToken", "authorCode", "passwd",    "password",      "pwd",
+    "vcode", "dun_token", "key", "code",  "sign",     "jwttoken",   "bind_code", "sdk_seesion_id"};
 constexpr std::string_view kSignatures[] = {"code", "sign"};
 constexpr std::string_view kSecretMembers[] = {"token", "jwttoken", "authorCode", "userPwd", "auth_code"};
 
