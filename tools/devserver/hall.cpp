@@ -68,7 +68,9 @@ void Hall::Receive(Peer& peer, Bytes payload) {
 }
 
 void Hall::Bind(Peer& peer, const Json& params) {
-    Player& player = server.players.By(&Account::authorCode, AsString(RequireMember(params, "authorCode")));
+    const std::string& authorCode = AsString(RequireMember(params, "authorCode"));
+    server.seen.Note("authorCode", authorCode);
+    Player& player = server.players.By(&Account::authorCode, authorCode);
     // The live-stream edition enters the hall with the platform account.
     const int64_t claimed = AsInt64(RequireMember(params, "userId"));
     if (claimed != player.userId && claimed != player.platformUserId) throw Error("The code is another player's");

@@ -39,12 +39,16 @@ Area::Area(void (*install)(Server&)) { Areas().push_back(install); }
 Server::Server(Options given)
     : options(Completed(std::move(given))),
       kept(ReadObject(options.state / "secrets.json")),
+      seen(options.state / "secrets-seen.txt"),
       players(options.state / "players.json"),
       hall(*this),
       codec{Secret("tokenCodec.key", 8), Secret("tokenCodec.prefix", 6), Secret("tokenCodec.suffix", 18)} {
     OnCommand("help", "", "list the commands", [this](const Words&) { return Help(); });
     for (const auto install : Areas()) install(*this);
-    Every(kSaveInterval, [this] { players.Save(); });
+    Every(kSaveInterval, [this] {
+        players.Save();
+        seen.Save();
+    });
 
     try {
         for (FrameListener& listener : listeners) listener.Start();
@@ -60,6 +64,7 @@ Server::Server(Options given)
 Server::~Server() {
     Stop();
     Guard("saving the players", [this] { players.Save(); });
+    Guard("listing the secrets seen", [this] { seen.Save(); });
 }
 
 void Server::Stop() {
@@ -90,8 +95,11 @@ Reply Server::Route(const Request& request) {
         route = routes.find(path.substr(0, length) + "*");
     }
     if (route == routes.end()) return {.status = 404};
+    seen.NoteRequest(request);
     try {
-        return route->second(request);
+        Reply reply = route->second(request);
+        seen.NoteReply(reply);
+        return reply;
     } catch (const std::exception& error) {
         Log::Warning("Refused {}: {}", path, error.what());
         return Refusal(error.what());
@@ -165,6 +173,7 @@ void Server::Deploy(std::string_view key, Json value) {
 std::string Server::Secret(const std::string& key, size_t length) {
     const Json secret = Kept(key, [length] { return Json(RandomDigits(length)); });
     Deploy(key, secret);
+    seen.Note(key, AsString(secret));
     return AsString(secret);
 }
 

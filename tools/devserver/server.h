@@ -10,6 +10,7 @@
 #include "devserver/frame_listener.h"
 #include "devserver/hall.h"
 #include "devserver/players.h"
+#include "devserver/seen_secrets.h"
 #include "devserver/web_listener.h"
 #include "framework/codec/ft_des.h"
 #include "platform/storage/files.h"
@@ -76,7 +77,7 @@ public:
 
     /// Sets a member of the deployment file, such as "hall.loginUrl".
     void Deploy(std::string_view key, Json value);
-    /// Deploys, and gives, that many random hexadecimal digits, which stay the same from run to run.
+    /// Deploys, and gives, that many random hexadecimal digits, which stay the same from run to run. It is seen.
     std::string Secret(const std::string& key, size_t length);
     /// The same for a value that `make` gives the first time. It is kept, but not deployed.
     Json Kept(const std::string& key, const std::function<Json()>& make);
@@ -118,6 +119,8 @@ private:
 
 public:
     Faults faults;
+    /// Lists, in "secrets-seen.txt" of the state folder, what this run handed out or checked.
+    SeenSecrets seen;
     Players players;
     Hall hall;
     /// What the token codec and the request signature use.

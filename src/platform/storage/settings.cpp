@@ -30,13 +30,6 @@ std::set<std::string, std::less<>>& TheProtectedKeys() {
     return *keys;
 }
 
-Json Get(std::string_view key) {
-    if (TheProtectedKeys().contains(key)) return ToJson(ProtectedStore::Get(key));
-    const std::scoped_lock lock(TheStore().mutex);
-    const Json* value = TheStore().file.Members().if_contains(key);
-    return value ? *value : Json();
-}
-
 void SaveAsPosted() {
     const std::scoped_lock lock(TheStore().mutex);
     TheStore().savePosted = false;
@@ -52,6 +45,31 @@ void Change(Edit edit) {
     store.changed = true;
     if (!std::exchange(store.savePosted, true)) MainThread::Post(&SaveAsPosted);
 }
+
+Json GetPlain(std::string_view key) {
+    const std::scoped_lock lock(TheStore().mutex);
+    const Json* value = TheStore().file.Members().if_contains(key);
+    return value ? *value : Json();
+}
+
+/// A credential that an earlier version kept in the clear moves to the protected store when it is first read. A copy
+/// that a kill left in the clear after the move goes at the next read.
+Json GetProtected(std::string_view key) {
+    std::optional<std::string> value = ProtectedStore::Get(key);
+    const Json plain = GetPlain(key);
+    if (!value && plain.is_string()) {
+        try {
+            ProtectedStore::Set(key, plain.get_string());
+        } catch (const IoError&) {
+            return plain;  // It moves at a later read.
+        }
+        value = plain.get_string();
+    }
+    if (value && !plain.is_null()) Change([&](JsonObject& members) { return members.erase(key) > 0; });
+    return ToJson(value);
+}
+
+Json Get(std::string_view key) { return TheProtectedKeys().contains(key) ? GetProtected(key) : GetPlain(key); }
 
 void Set(std::string_view key, const Json& value) {
     if (TheProtectedKeys().contains(key)) return ProtectedStore::Set(key, AsString(value));

@@ -84,6 +84,25 @@ TEST_F(Stores, CredentialsOpenOnlyWithTheUsersKey) {
     EXPECT_THAT(logged.Errors(), ElementsAre(HasSubstr("protected.bin")));
 }
 
+TEST_F(Stores, ACredentialKeptInTheClearMovesToTheProtectedStore) {
+    const Settings::ProtectedKeys credentials{"pin"};
+    data.root.Write("data/settings.json", R"({"coins": 3, "pin": "open sesame"})");
+    EXPECT_EQ(Settings::GetString("pin"), "open sesame");
+    MainThread::RunPosted();
+    Restart();
+    EXPECT_EQ(ProtectedStore::Get("pin"), "open sesame");
+    EXPECT_EQ(Settings::GetString("pin"), "open sesame");
+    EXPECT_EQ(Settings::GetInt("coins"), 3);
+    EXPECT_THAT(Files::ReadText(data.writable + "/settings.json"), Not(HasSubstr("sesame")));
+
+    // A kill came between the move and the save.
+    data.root.Write("data/settings.json", R"({"pin": "stale"})");
+    Restart();
+    EXPECT_EQ(Settings::GetString("pin"), "open sesame");
+    MainThread::RunPosted();
+    EXPECT_THAT(Files::ReadText(data.writable + "/settings.json"), Not(HasSubstr("stale")));
+}
+
 TEST(Deployment, NamesTheKeyButNeverTheValue) {
     const Testing::TempDir dir;
     Deployment::Load(dir.Write("config.json", R"({"hall": {"port": 80, "secret": "sesame"}})"));

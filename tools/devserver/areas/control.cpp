@@ -10,6 +10,7 @@ void AddControlAddress(Server& server) {
     // Any page in a browser can post to a loopback port, so the path is a secret.
     const std::string path = "/control/" + RandomDigits();
     server.Deploy("devserver.control", Json(server.Url(path)));
+    server.seen.Note("devserver.control", path);
     server.OnHttp(path, [&server](const Request& request) -> Reply {
         try {
             return {200, server.Control(request.body), "text/plain"};

@@ -39,7 +39,9 @@ std::optional<std::string> Decrypted(Server& server, const Json& params, std::st
 void Bind(Server& server, Peer& peer, const Json& message) {
     if (Member(message, "cmd") != "bind_user") throw StateError("A game connection starts with \"bind_user\"");
     const Json& params = RequireMember(message, "params");
-    Player& player = PlayerWith(server, &Angler::authorCode, AsString(RequireMember(params, "authorCode")));
+    const std::string& authorCode = AsString(RequireMember(params, "authorCode"));
+    server.seen.Note("authorCode", authorCode);
+    Player& player = PlayerWith(server, &Angler::authorCode, authorCode);
     if (Member(params, "userId") != AnglerOf(player).userId) throw Error("The code is another player's");
     // This server issues no bind code, and the empty one encrypts to zero.
     if (TextForm(Member(params, "bind_code")) != DesVevadAndBase64("0", server.codec))
@@ -47,8 +49,10 @@ void Bind(Server& server, Peer& peer, const Json& message) {
 
     if (const auto seed = Decrypted(server, params, "encrypt_data")) peer.seed = Parse<int32_t>(*seed);
     const auto token = Decrypted(server, params, "encrypt_token");
-    const auto connection = std::make_shared<GameConnection>(
-        peer, player, token ? ToBytes(DesVevadAndBase64(*token, server.codec)) : Bytes());
+    const std::string mask = token ? DesVevadAndBase64(*token, server.codec) : "";
+    server.seen.Note("socketKey", token.value_or(""));
+    server.seen.Note("socketMask", mask);
+    const auto connection = std::make_shared<GameConnection>(peer, player, ToBytes(mask));
     peer.state = connection;
 
     GameSocket& game = server.Shared<GameSocket>();
