@@ -185,6 +185,13 @@ void Class::RemapAuthored(void* address, Remap map) const {
     }
 }
 
+bool Class::RemapsAuthored() const {
+    for (const Class* level = this; level; level = level->base) {
+        if (!level->remapped.empty()) return true;
+    }
+    return false;
+}
+
 void Class::DropReferences(void* address) const {
     for (const Field* field : dropped) field->storage->drop(field->locate(*field, address));
     if (base) base->DropReferences(toBase ? toBase(address) : address);

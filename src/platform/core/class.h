@@ -155,6 +155,8 @@ public:
     /// Both objects are of one C++ class, which this describes.
     void CopyAuthored(const Object& from, Object& to) const;
     void RemapAuthored(void* address, Remap map) const;
+    /// Whether `RemapAuthored` has any field to look at, here or in a base.
+    bool RemapsAuthored() const;
     void DropReferences(void* address) const;
 
 private:

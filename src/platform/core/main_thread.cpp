@@ -1,5 +1,6 @@
 #include "platform/core/main_thread.h"
 
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -26,11 +27,16 @@ std::vector<Callback> TakePosted() {
     return std::exchange(TheQueue().posted, {});
 }
 
+// Every object that is made or freed asks whether it is on the main thread. The library is always loaded with the
+// program, so its thread-local can sit at a fixed offset, which needs no call to find; and it is worked out on first
+// use, which needs no guard.
+[[gnu::tls_model("initial-exec")]] constinit thread_local int8_t isMain = -1;
+
 }  // namespace
 
 bool IsCurrent() {
-    thread_local const bool isMain = gettid() == getpid();
-    return isMain;
+    if (isMain < 0) isMain = gettid() == getpid();
+    return isMain != 0;
 }
 
 void Post(Callback work) {

@@ -46,8 +46,10 @@ void Cloner::InstantiateChildren(const SceneObject& original) {
 Ref<SceneObject> Cloner::CopyTree(const SceneObject& original, Ref<Component>* component) {
     original.RequireAlive();
     try {
-        Ref<SceneObject> copy = CopyObject(original);
-        RemapReferences(*copy);
+        // Most components hold no reference, so only those that do are visited again.
+        std::vector<Component*> holders;
+        Ref<SceneObject> copy = CopyObject(original, holders);
+        for (Component* holder : holders) holder->GetClass().RemapAuthored(static_cast<Object*>(holder), TwinOf);
         if (component) *component = (*component)->twin;
         ForgetTwins(original);
         return copy;
@@ -57,7 +59,7 @@ Ref<SceneObject> Cloner::CopyTree(const SceneObject& original, Ref<Component>* c
     }
 }
 
-Ref<SceneObject> Cloner::CopyObject(const SceneObject& original) {
+Ref<SceneObject> Cloner::CopyObject(const SceneObject& original, std::vector<Component*>& holders) {
     Ref<SceneObject> handle = Make<SceneObject>(SceneObject::Key(), original.name);
     SceneObject& copy = *handle;
     original.twin = &copy;
@@ -70,15 +72,18 @@ Ref<SceneObject> Cloner::CopyObject(const SceneObject& original) {
     copy.localAngles = original.localAngles;
     copy.areAnglesStale = original.areAnglesStale;
 
+    copy.components.reserve(original.components.size());
     for (const Ref<Component>& component : original.components) {
         copy.Hold(component->blueprint->make());
         component->twin = copy.components.back().Get();
-        component->GetClass().CopyAuthored(*component, *component->twin);
+        const Class& type = component->GetClass();
+        type.CopyAuthored(*component, *component->twin);
+        if (type.RemapsAuthored()) holders.push_back(component->twin);
     }
 
     copy.children.reserve(original.children.size());
     for (const Ref<SceneObject>& child : original.children)
-        copy.children.emplace_back(CopyObject(*child))->parent = &copy;
+        copy.children.emplace_back(CopyObject(*child, holders))->parent = &copy;
     return handle;
 }
 
@@ -90,13 +95,6 @@ Object* Cloner::TwinOf(Object* object) {
         twin = component->twin;
     }
     return twin ? twin : object;
-}
-
-void Cloner::RemapReferences(const SceneObject& copy) {
-    for (const Ref<Component>& component : copy.components) {
-        component->GetClass().RemapAuthored(static_cast<Object*>(component.Get()), TwinOf);
-    }
-    for (const Ref<SceneObject>& child : copy.children) RemapReferences(*child);
 }
 
 void Cloner::ForgetTwins(const SceneObject& original) {

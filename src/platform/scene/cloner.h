@@ -16,9 +16,9 @@ public:
 
 private:
     static Ref<SceneObject> CopyTree(const SceneObject& original, Ref<Component>* component);
-    static Ref<SceneObject> CopyObject(const SceneObject& original);
+    /// Adds to `holders` the copied components that have references to remap, parents first.
+    static Ref<SceneObject> CopyObject(const SceneObject& original, std::vector<Component*>& holders);
     static Object* TwinOf(Object* object);
-    static void RemapReferences(const SceneObject& copy);
     static void ForgetTwins(const SceneObject& original);
 };
 
