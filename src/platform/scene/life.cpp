@@ -158,6 +158,7 @@ void Life::DismantleInWalk(SceneObject& tree) {
     tree.isDying = true;
     tree.activeInHierarchy = false;
     tree.isWorldStale = true;
+    tree.checkedAt = 0;
     tree.parent = nullptr;
     for (const Ref<Component>& component : tree.components) Dismantle(*component);
     for (const Ref<SceneObject>& child : tree.children) DismantleInWalk(*child);

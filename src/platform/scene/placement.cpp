@@ -9,7 +9,12 @@ Vec3 Reciprocal(Vec3 scale) {
     return {invert(scale.x), invert(scale.y), invert(scale.z)};
 }
 
+/// The product of a matrix with a direction, in the order that `SceneObject::UpdateWorld` keeps for every object.
+Vec4 Along(const Mat4& outer, Vec3 v) { return outer[0] * v.x + outer[1] * v.y + outer[2] * v.z; }
+
 }  // namespace
+
+uint64_t SceneObject::placementEpoch = 1;
 
 void SceneObject::SetLocalPosition(Vec3 value) {
     RequireAlive();
@@ -80,30 +85,43 @@ Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
 }
 
 void SceneObject::PlacementChanged() {
-    if (!isWorldStale) MarkWorldStale();
+    MarkWorldStale();
     if (isWatched) Notify(ObjectChange::Placement);
 }
 
 void SceneObject::MarkWorldStale() {
-    isWorldStale = true;
-    for (const Ref<SceneObject>& child : children) {
-        if (!child.Get()->isWorldStale) child.Get()->MarkWorldStale();
-    }
+    // An object that is stale already has not been found good since, and neither has anything below it.
+    if (std::exchange(isWorldStale, true)) return;
+    ++placementEpoch;
+}
+
+void SceneObject::Refresh() const {
+    RequireAlive();
+    if (parent && parent->WorldVersion() != parentVersion) isWorldStale = true;
+    if (isWorldStale) UpdateWorld();
+    checkedAt = placementEpoch;
+}
+
+Vec3 SceneObject::StalePosition() const {
+    RequireAlive();
+    if (!parent) return localPosition;
+    const Mat4& outer = parent->LocalToWorld();
+    if (!isWorldStale && parent->worldVersion == parentVersion) return Vec3(localToWorld[3]);
+    return Vec3(Along(outer, localPosition) + outer[3]);
 }
 
 void SceneObject::UpdateWorld() const {
-    RequireAlive();
     if (parent) {
         // The product with `Compose`, without the terms that are always 0. Most objects are not turned, either.
         const Mat4 outer = parent->LocalToWorld();
-        const auto along = [&](const Vec3& v) { return outer[0] * v.x + outer[1] * v.y + outer[2] * v.z; };
         if (localRotation == Quat()) {
             for (int axis = 0; axis < 3; ++axis) localToWorld[axis] = outer[axis] * localScale[axis];
         } else {
             const glm::mat3 axes = glm::mat3_cast(localRotation);
-            for (int axis = 0; axis < 3; ++axis) localToWorld[axis] = along(axes[axis] * localScale[axis]);
+            for (int axis = 0; axis < 3; ++axis) localToWorld[axis] = Along(outer, axes[axis] * localScale[axis]);
         }
-        localToWorld[3] = along(localPosition) + outer[3];
+        localToWorld[3] = Along(outer, localPosition) + outer[3];
+        parentVersion = parent->worldVersion;
     } else {
         localToWorld = Compose(localPosition, localRotation, localScale);
     }

@@ -129,7 +129,7 @@ public:
     Vec3 LocalScale() const { return RequireAlive(), localScale; }
     void SetLocalScale(Vec3 value);
 
-    Vec3 Position() const { return Vec3(LocalToWorld()[3]); }
+    Vec3 Position() const { return checkedAt == placementEpoch ? Vec3(localToWorld[3]) : StalePosition(); }
     void SetPosition(Vec3 value);
     Quat Rotation() const;
     void SetRotation(Quat value);
@@ -146,7 +146,7 @@ public:
     void Rotate(Vec3 degrees) { SetLocalRotation(glm::normalize(LocalRotation() * FromEuler(degrees))); }
 
     const Mat4& LocalToWorld() const {
-        if (isWorldStale) UpdateWorld();
+        if (checkedAt != placementEpoch) Refresh();
         return localToWorld;
     }
     /// An axis scaled to 0 maps to 0.
@@ -175,32 +175,42 @@ private:
     void NotifyParentChanged();
     void PlacementChanged();
     void MarkWorldStale();
+    void Refresh() const;
+    /// Works out only the position, from the parent's matrix, and leaves its own matrix as it is.
+    Vec3 StalePosition() const;
     void UpdateWorld() const;
+
+    /// Counts the changes of any placement, local or of a parent, in all trees. An object whose `checkedAt` equals
+    /// it has a matrix that is still good, so that reading an unchanged scene walks nothing.
+    static uint64_t placementEpoch;
 
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool isTemplate = false;
     bool isPersistent = false;
     bool isDying = false;
-    bool isWatched = false;            ///< A component wants `OnObjectChanged`.
-    mutable bool isWorldStale = true;  ///< When set, it is set for all below too.
+    bool isWatched = false;  ///< A component wants `OnObjectChanged`.
+    /// Its own placement or its parent changed since `localToWorld` was worked out. A change above it shows instead
+    /// as a parent's `worldVersion` other than `parentVersion`, so that a move marks only the object that moved.
+    mutable bool isWorldStale = true;
     mutable bool areAnglesStale = false;
-    int layer = Layers::kDefault;
-    int instanceId;
-    mutable uint32_t worldVersion = 0;
 
-    // Next to the flags, so that moving an object touches as few cache lines as it can.
+    // Together, so that moving an object and reading its matrix touch as few cache lines as they can.
+    mutable uint32_t worldVersion = 0;
+    mutable uint32_t parentVersion = 0;  ///< The parent's `worldVersion` that `localToWorld` was worked out from.
+    mutable uint64_t checkedAt = 0;      ///< The `placementEpoch` at which `localToWorld` was last found good.
+    SceneObject* parent = nullptr;
     Vec3 localPosition;
     Quat localRotation;
     Vec3 localScale{1};
+    mutable Vec3 localAngles;
+    mutable Mat4 localToWorld;
 
-    SceneObject* parent = nullptr;
+    int layer = Layers::kDefault;
+    int instanceId;
     std::vector<Ref<SceneObject>> children;
     boost::container::small_vector<Ref<Component>, 3> components;
     mutable SceneObject* twin = nullptr;  ///< Its copy, while it is being cloned.
-
-    mutable Vec3 localAngles;
-    mutable Mat4 localToWorld;
 
     std::string name;
     std::string tag;

@@ -1,5 +1,8 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
+#include "platform/core/random.h"
 #include "platform/scene/scene.h"
 
 namespace Platform {
@@ -31,6 +34,68 @@ TEST(Placement, FollowsEveryAncestorAndSurvivesReparenting) {
     child->SetParent(parent, Keep::Local);
     EXPECT_THAT(child->Position(), IsNear(6, 20, 0));
     EXPECT_THROW(parent->SetParent(child), ArgumentError);
+}
+
+/// The world matrix multiplied out from the root on every call.
+Mat4 PlainWorld(const SceneObject& object) {
+    const Mat4 local = Compose(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
+    return object.Parent() ? PlainWorld(*object.Parent()) * local : local;
+}
+
+TEST(Placement, StaysExactThroughAnyMixOfMovesReparentingAndReads) {
+    const auto a = SceneObject::Create("a");
+    const auto b = SceneObject::Create("b", a);
+    const auto c = SceneObject::Create("c", b);
+    const auto d = SceneObject::Create("d", a);
+    const auto e = SceneObject::Create("e");
+    const std::vector<Ref<SceneObject>> objects{a, b, c, d, e};
+    std::map<SceneObject*, std::pair<uint32_t, Mat4>> seen;
+
+    Random::Seed(7);
+    const auto any = [&] { return objects[Random::Range(0, static_cast<int>(objects.size()))]; };
+    const auto some = [] { return Random::Range(-3.f, 3.f); };
+    for (int turn = 0; turn < 2000; ++turn) {
+        SCOPED_TRACE(turn);
+        const Ref<SceneObject> object = any();
+        switch (Random::Range(0, 6)) {
+            case 0: object->SetLocalPosition({some(), some(), some()}); break;
+            case 1: object->SetLocalEulerAngles({some() * 60, some() * 60, some() * 60}); break;
+            case 2: object->SetLocalScale({Random::Range(0.5f, 2.f), -Random::Range(0.5f, 2.f), 1}); break;
+            case 3:
+                if (const Ref<SceneObject> parent = Random::Range(0, 4) ? any() : nullptr;
+                    !parent || !parent->IsWithin(object))
+                    object->SetParent(parent, Random::Range(0, 2) ? Keep::Local : Keep::World);
+                break;
+            default: {
+                // A cache that holds the version must see every change of the matrix.
+                const Mat4 world = object->LocalToWorld();
+                ASSERT_EQ(world, PlainWorld(*object)) << object->Path();
+                EXPECT_EQ(object->Position(), Vec3(world[3]));
+                const auto [earlier, inserted] = seen.try_emplace(object.Get(), object->WorldVersion(), world);
+                if (!inserted && earlier->second.second != world)
+                    EXPECT_NE(earlier->second.first, object->WorldVersion());
+                earlier->second = {object->WorldVersion(), world};
+            }
+        }
+        const Ref<SceneObject> other = any();
+        EXPECT_EQ(other->Position(), Vec3(PlainWorld(*other)[3])) << other->Path();
+    }
+}
+
+TEST(Placement, KeepsTheVersionWhileNothingAboveMoves) {
+    const auto root = SceneObject::Create("root");
+    const auto leaf = SceneObject::Create("leaf", SceneObject::Create("middle", root));
+    const auto sibling = SceneObject::Create("sibling", root);
+    const uint32_t version = leaf->WorldVersion();
+
+    sibling->SetLocalPosition({1, 2, 3});
+    SceneObject::Create("elsewhere")->SetLocalPosition({4, 5, 6});
+    leaf->SetLocalPosition({});
+    EXPECT_EQ(sibling->Position(), Vec3(1, 2, 3));
+    EXPECT_EQ(leaf->WorldVersion(), version);
+
+    root->SetLocalPosition({1, 0, 0});
+    EXPECT_NE(leaf->WorldVersion(), version);
 }
 
 TEST(Placement, ReadsAnglesBackAsTheyWereSet) {

@@ -83,6 +83,7 @@ TEST(Life, LetsADestroyHookRescueAChild) {
 TEST(Life, RefusesSceneOperationsAfterDestruction) {
     const auto probe = Probe::On("a");
     const auto object = probe->Node();
+    object->Position();
     DestroyNow(object);
 
     EXPECT_EQ(object->Name(), "a");

@@ -111,6 +111,10 @@ void FishController::OnUpdate() {
 bool FishController::CalcTransform() { return PlaceAt(Utils::Tick()); }
 
 bool FishController::PlaceAt(int64_t tick) {
+    // The object and its edge points lie each in memory of its own, so fetching them starts before the path's
+    // arithmetic. The edge points are read last.
+    __builtin_prefetch(cachedTrans.Get());
+    for (const Ref<SceneObject>& edge : edgePoints) __builtin_prefetch(edge.Get());
     const Path& route = Require(wave, "The fish's path");
     const float time = PathClock(tick);
     step = VertexPassed(route, time, step);
