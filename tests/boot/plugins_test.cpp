@@ -131,5 +131,28 @@ TEST_F(Plugins, AFailedLoginLeadsBackToTheHallAndIsExplainedOnlyOnce) {
     EXPECT_EQ(Join(logged.Errors(), "\n"), "");
 }
 
+TEST_F(Plugins, AnEntryAsSoonAsTheHallShowsEndsTheLastVisitBeforeTheNextBegins) {
+    server.On(std::string(kFishFolder) + "*", {.status = 503});
+    Notification::Listen("StartPreloading", [](Args args) { Notification::Post("LoadingEnd" + args[0].ToString()); });
+    LaunchIntoHall();
+    Tap();
+    RunFrames(3);
+    PluginsFish::Instance()->ExistFish();
+    ASSERT_TRUE(RunUntil([] { return Scene::Name() == "Hall"; }));
+    ASSERT_EQ(Join(asked, " "), "AUDIO_RESET") << "the game's services are still there";
+
+    Tap();
+    EXPECT_EQ(Join(asked, " "), "AUDIO_RESET destroyAll") << "gone before the launcher loads";
+    RunSeconds(0.5);
+    EXPECT_EQ(Scene::Name(), "launcher");
+    EXPECT_EQ(Join(asked, " "), "AUDIO_RESET destroyAll") << "the new visit stays";
+
+    PluginsFish::Instance()->ExistFish();
+    RunSeconds(0.5);
+    EXPECT_EQ(Scene::Name(), "Hall");
+    EXPECT_EQ(Join(asked, " "), "AUDIO_RESET destroyAll AUDIO_RESET destroyAll");
+    EXPECT_EQ(Join(logged.Errors(), "\n"), "");
+}
+
 }  // namespace
 }  // namespace Testing

@@ -12,6 +12,7 @@ using namespace Platform;
 using namespace VelKit;
 
 void PluginsFish::EnterFish() {
+    FinishLeaving();
     PluginsMJ::Instance()->ExistMJ();
     EnterFishScene();
     PluginsMJ::Instance()->CleanAB();
@@ -34,6 +35,7 @@ void PluginsFish::ExistFish() {
     BootPorts::Get().fishing.trigger("AUDIO_RESET", {});
     againEnterFish = true;
     isInFish = false;
+    isLeaving = true;
     for (const Ref<SceneObject>& root : Scene::Roots()) {
         if (root && !root->IsPersistent()) DestroyNow(root);
     }
@@ -45,12 +47,21 @@ void PluginsFish::EnterMJ() { PluginsMJ::Instance()->EnterMJ({this, &PluginsFish
 void PluginsFish::CleanPluginsAB() { CallAfter(0.1f, {this, &PluginsFish::CleanAB}); }
 
 void PluginsFish::CleanAB() {
+    isLeaving = false;
     try {
         BootPorts::Get().fishing.destroyAll();
         BootPorts::Get().fishing.destroyPlatformServices();
     } catch (const std::exception& error) {
         VAZizev::LogWarning("DestroyPlatformServices catch exception {0}", error.what());
     }
+}
+
+void PluginsFish::FinishLeaving() {
+    if (!isLeaving) return;
+    // The hall takes taps before the delayed tear-down has run. Run it now, so that the old game's objects go at the
+    // end of this frame, before the launcher loads at the start of the next, and the timers cannot end the new visit.
+    CancelCalls();
+    CleanAB();
 }
 
 }  // namespace Halmora

@@ -10,7 +10,8 @@ namespace Halmora {
 /// The way into the fishing game and out again, and the cross-login that makes a fishing session of the hall's.
 class PluginsFish : public VelKit::ComponentSingleton<PluginsFish> {
 public:
-    /// Stops the hall and loads the scene "launcher". The Lua state lives on.
+    /// Stops the hall and loads the scene "launcher". The Lua state lives on. What is left of the last visit goes
+    /// first.
     void EnterFish();
     void EnterFishScene();
 
@@ -37,8 +38,12 @@ public:
     bool isInFish = false;
 
 private:
+    /// Runs the tear-down of the last visit at once, when it is still to come.
+    void FinishLeaving();
     void OnLoginToken(bool succeeded, const std::string& reply);
     void OnFishingLogin(bool succeeded, const std::string& reply);
+
+    bool isLeaving = false;  ///< From leaving to the tear-down of the game's objects and services.
 };
 
 }  // namespace Halmora

@@ -28,6 +28,9 @@ void EnableRaycasters(bool enabled) {
 }  // namespace
 
 void PluginsMJ::ExistMJ() {
+    // A plug-in entered again right after the last return has finished its own clean-up by now.
+    CancelCalls();
+    plugin_action = nullptr;
     EnableRaycasters(false);
     SocketConnect::Instance()->DisConnect();
     HeartBeat::Instance()->StopHeartBeat();

@@ -8,7 +8,7 @@ namespace Halmora {
 /// The hall's side of a visit to a plug-in: stepping aside, and coming back.
 class PluginsMJ : public VelKit::ComponentSingleton<PluginsMJ> {
 public:
-    /// Stops the hall's session, music and windows.
+    /// Stops the hall's session, music and windows, and drops what was still to run after the last return.
     void ExistMJ();
     /// Frees the hall's assets, from the next frame on.
     void CleanAB();
