@@ -1,11 +1,13 @@
 #include "platform/render/texture.h"
 
+#include <cstdlib>
 #include <system_error>
 #include <utility>
 
 #include <GLES3/gl3.h>
 
 #include "platform/core/lasting.h"
+#include "platform/core/main_thread.h"
 #include "platform/core/numbers.h"
 #include "platform/render/display.h"
 #include "platform/render/gpu.h"
@@ -13,6 +15,37 @@
 
 namespace Platform {
 namespace {
+
+/// Posts, as the decoding thread ends, a wait that joins it: a texture that is never drawn would otherwise keep a
+/// finished thread unjoined for as long as it lives, which may be until the process exits.
+struct JoinWhenDone {
+    std::weak_ptr<std::future<Picture>> decoded;
+
+    ~JoinWhenDone() {
+        MainThread::Post([decoded = decoded] {
+            if (const auto future = decoded.lock()) future->wait();
+        });
+    }
+};
+
+/// Decodings that a texture still holds. Exit waits for their threads, which may be running yet or not joined, since
+/// a texture that lasts until then is never destroyed.
+std::vector<std::weak_ptr<std::future<Picture>>>& Held() {
+    static Lasting<std::vector<std::weak_ptr<std::future<Picture>>>> held;
+    return *held;
+}
+
+void WaitForHeld() {
+    for (const auto& decoded : Held()) {
+        if (const auto future = decoded.lock()) future->wait();
+    }
+}
+
+void Hold(const std::shared_ptr<std::future<Picture>>& decoding) {
+    [[maybe_unused]] static const int registered = std::atexit(WaitForHeld);
+    std::erase_if(Held(), [](const auto& decoded) { return decoded.expired(); });
+    Held().push_back(decoding);
+}
 
 Ref<PixelTexture> Plain(Color color) {
     auto texture = Make<PixelTexture>();
@@ -92,7 +125,7 @@ void PixelTexture::Load(ByteSpan file) {
 
 void PixelTexture::LoadInBackground(Bytes file, Delegate<void(const std::string& why)> broken) {
     const auto [newWidth, newHeight] = ReadPictureSize(file);
-    decoding = {};
+    decoding = nullptr;
     if (newWidth != width || newHeight != height || picture.channels != 4) gpu.Release();
     picture = Picture();
     width = newWidth;
@@ -102,24 +135,30 @@ void PixelTexture::LoadInBackground(Bytes file, Delegate<void(const std::string&
     source = std::move(file);
     onBroken = std::move(broken);
     // The thread has a copy of its own, since the texture may let go of its file before the pixels are taken.
+    decoding = std::make_shared<std::future<Picture>>();
     try {
-        decoding = std::async(std::launch::async, [file = source] { return DecodePicture(file); });
+        *decoding = std::async(std::launch::async, [file = source, decoded = std::weak_ptr(decoding)] {
+            const JoinWhenDone join{decoded};
+            return DecodePicture(file);
+        });
+        Hold(decoding);
     } catch (const std::system_error&) {
         // Out of threads: the caller waits instead.
+        decoding = nullptr;
         picture = DecodePicture(source);
     }
 }
 
 const Picture& PixelTexture::GetPicture() {
     RequireAlive();
-    if (decoding.valid()) TakeDecoded();
+    if (decoding) TakeDecoded();
     if (picture.pixels.empty()) picture = DecodePicture(source);
     return picture;
 }
 
 void PixelTexture::TakeDecoded() {
     try {
-        picture = decoding.get();
+        picture = std::exchange(decoding, nullptr)->get();
     } catch (const FormatError& error) {
         picture = Placeholder(width, height);
         source = Bytes();
@@ -130,7 +169,7 @@ void PixelTexture::TakeDecoded() {
 
 void PixelTexture::SetPicture(Picture newPicture) {
     if (newPicture.pixels.empty()) throw ArgumentError("A texture cannot be made of an empty picture");
-    decoding = {};
+    decoding = nullptr;
     onBroken = nullptr;
     if (newPicture.width != width || newPicture.height != height || newPicture.channels != picture.channels) {
         gpu.Release();
@@ -210,7 +249,7 @@ bool PixelTexture::Refresh(bool isNew) {
 }
 
 void PixelTexture::EndLife() {
-    decoding = {};
+    decoding = nullptr;
     onBroken = nullptr;
     picture.pixels = Bytes();
     source = Bytes();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <future>
+#include <memory>
 #include <string>
 
 #include "platform/core/delegate.h"
@@ -93,7 +94,8 @@ private:
     void TakeDecoded();
 
     Picture picture;
-    std::future<Picture> decoding;  ///< Until the pixels are first needed.
+    /// Until the pixels are first needed. Shared with a note that its thread posts as it ends.
+    std::shared_ptr<std::future<Picture>> decoding;
     Delegate<void(const std::string& why)> onBroken;
     Bytes source;  ///< The file that the pixels came from. While it is kept, they need not stay in memory twice.
     int staleFrom = 0;
