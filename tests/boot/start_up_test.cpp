@@ -3,11 +3,15 @@
 #include "boot/startup/frame_rate_manager.h"
 #include "boot/startup/hall.h"
 #include "boot/startup/known_devices.h"
+#include "framework/core/logging.h"
 #include "framework/events/notification.h"
 #include "platform/host/device.h"
 #include "platform/host/package_properties.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/screen.h"
+#include "platform/scene/frame_loop.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "platform/storage/settings.h"
 #include "support/touch.h"
 
@@ -63,6 +67,13 @@ TEST_F(StartUp, QualityFollowsTheHardwareAndThenTheFrameRate) {
     EXPECT_THROW(Notification::Trigger(kChangeQuality, {"best"}), FormatError);
     EXPECT_EQ(Settings::GetInt(kQualityLevelSetting), 5);
     EXPECT_EQ(Quality::Current().maximumShaderLod, 150);
+}
+
+TEST_F(StartUp, WritesTheLogFileWhenTheAppQuits) {
+    Launch();
+    VAZizev::Log("the last words");
+    FrameLoop::ShutDown();
+    EXPECT_THAT(AsChars(Files::Read(Folders::Writable() + "/log.txt")), testing::HasSubstr("the last words"));
 }
 
 TEST_F(StartUp, TheBackKeyAsksTheHostWhenTheAppDoesNotConfirmItself) {

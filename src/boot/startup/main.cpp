@@ -73,6 +73,8 @@ void Main::OnStart() {
     if (BaseConfigs::Get().IsOutputConsole && debug) debug->SetActive(true);
 }
 
+void Main::OnQuit() { VAZizev::FlushLog(); }
+
 void Main::OnUpdate() {
     Notification::Update();
     Timer::Update();

@@ -12,6 +12,8 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    /// A desktop app ends without first going to the background, which is when the log file is written otherwise.
+    void OnQuit() override;
 
     Ref<SceneObject> debug;  ///< Activated when debug output is on.
 };
