@@ -4,7 +4,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 
-.PHONY: build run test sanitize bench fuzz format packages
+.PHONY: build run test sanitize bench fuzz soak format packages
 .NOTPARALLEL:
 
 build: $(BUILD)/build.ninja
@@ -15,7 +15,7 @@ run: build
 	@tools/run $(BUILD)
 
 test: build
-	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --no-tests=error $(if $(LABEL),-L '$(LABEL)')
+	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --no-tests=error -LE '^soak$$' $(if $(LABEL),-L '$(LABEL)')
 
 sanitize:
 	@$(MAKE) --no-print-directory test PRESET=sanitize
@@ -29,6 +29,18 @@ fuzz: SECONDS ?= 600
 fuzz:
 	@$(MAKE) --no-print-directory build PRESET=fuzz TARGET=fuzz_targets
 	@tools/fuzz build/fuzz $(SECONDS) $(ONLY)
+
+# The long runs: the tests labelled soak, in the release build and under the sanitizers. SCALE is full or short, and
+# SEED makes a run reproducible: make soak SCALE=short SEED=7
+soak: SCALE ?= full
+soak: SEED ?= 1
+soak:
+	@$(MAKE) --no-print-directory build PRESET=release
+	@$(MAKE) --no-print-directory build PRESET=sanitize
+	@for preset in release sanitize; do \
+	    HALMORA_SOAK_SCALE=$(SCALE) HALMORA_SOAK_SEED=$(SEED) \
+	        ctest --test-dir build/$$preset -j $(JOBS) --output-on-failure --no-tests=ignore -L '^soak$$' || exit 1; \
+	done
 
 format: packages
 	@git ls-files --cached --others --exclude-standard '*.h' '*.cpp' | xargs -P $(JOBS) -n 50 clang-format -i
