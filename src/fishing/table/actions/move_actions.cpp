@@ -15,12 +15,14 @@ void GActionMoveBy::StartWithTarget(const Target& go) {
 
 void GActionMoveBy::Update(float time) {
     if (!target) return;
+    // Thousands of coins move at once, so the living target is reached once, without a further check.
+    SceneObject& object = *target.Get();
     const float eased = Eased(time);
-    const Vec3 place = Place();
+    const Vec3 place = worldPosition ? object.Position() : object.LocalPosition();
     if (place != previousPosition) startPosition += place - previousPosition;
     const Vec3 next = startPosition + deltaPosition * eased;
     previousPosition = next;
-    SetPlace(next);
+    worldPosition ? object.SetPosition(next) : object.SetLocalPosition(next);
 }
 
 GAction::Interval GAction::MoveTo(float duration, Vec3 endPosition, bool worldPosition) {
