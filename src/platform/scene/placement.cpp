@@ -38,7 +38,9 @@ Vec3 SceneObject::LocalEulerAngles() const {
 
 void SceneObject::SetLocalEulerAngles(Vec3 degrees) {
     RequireAlive();
-    const Vec3 angles(Wrap(degrees.x, 360), Wrap(degrees.y, 360), Wrap(degrees.z, 360));
+    // Most angles are in range already, and a mover sets them every frame.
+    const auto wrap = [](float angle) { return angle >= 0 && angle < 360 ? angle : Wrap(angle, 360); };
+    const Vec3 angles(wrap(degrees.x), wrap(degrees.y), wrap(degrees.z));
     if (angles == localAngles && !areAnglesStale) return;
     localAngles = angles;
     localRotation = FromEuler(degrees);
