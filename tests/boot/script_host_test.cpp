@@ -43,23 +43,113 @@ TEST_F(ScriptHost, ReadsLooseScriptsInSimulation) {
 
 TEST_F(ScriptHost, OffersEveryClassThatHallScriptsRelyOn) {
     LaunchIntoHall();
-    EXPECT_EQ(Lua(R"lua(
-        local classes = [[
-            AdInterface AnimatorExtensions AudioMixerGroupType BaseConfigs BridgeUIBase CommandBufferCapScreen
-            CommonInterfaceToLua Configs CustomHeadManager CustomText DataStorage DropdownExtend EffectControl
-            EventForward Events GaEventParamAction GaEventParamKey GaEventParamStats GaManager GameStates
-            GetSceneObjectLists GuideBase HLConfigs HostUIBase JsonRequestData LoginManager LuaCollision LuaUIBase
-            MJRadarChartHandler MJVideo MjVideoPlayer Notification ObjectLists PolygonImage RectGuide RectGuideMask
-            ScreenShotComponet SearchInputField SubscribeButtonGroup ThirdSDKEventType Timer TimerEvent UIBase
-            UICameraKey UIEffect UIEventListener UIImagePerspective UIManager UIType Util VAZizev]]
-        local singletons = [[
-            AccountData AtlasManager AudioManager AudioManagerWithMixer AudioSourceManager GPS GameInterface Http
-            LuaManager NativeManager PluginsManager RequestUtils SDKManager SocketConnect StoreKitMgr VibrateManager]]
-        local function class(name) return _G[name] and "" end
-        local function singleton(name) return _G[name] and _G[name].Instance and "" end
-        return (classes:gsub("%s*(%w+)", class)) .. (singletons:gsub("%s*(%w+)", singleton))
-    )lua"),
-              "");
+    // Each row touches its class the way hall scripts do: a component is added to a scene object and found there
+    // again, a singleton answers through its base, and the rest are read or called.
+    Lua(R"lua(
+        function Component(class)
+            local node = SceneObject.Create("probe")
+            local added = node:AddComponent(class)
+            return tostring(added ~= nil and node:GetComponent(class) == added)
+        end
+        function Singleton(class)
+            return tostring(class.Instance ~= nil and class.Instance == class.Instance)
+        end
+        function Member(class)
+            local made = class.Instance
+            return tostring(made ~= nil and class.GetInstance() == made)
+        end
+    )lua");
+    const struct {
+        const char* name;
+        const char* chunk;
+        const char* expected;
+    } kRows[] = {
+        {"AccountData", "return Singleton(AccountData)", "true"},
+        {"AdInterface", "return Component(AdInterface) .. tostring(AdInterface.IsRewardVideoAdReady())", "truefalse"},
+        {"AnimatorExtensions", "return Component(AnimatorExtensions)", "true"},
+        {"AtlasManager", "return Member(AtlasManager)", "true"},
+        {"AudioManager", "return Member(AudioManager)", "true"},
+        {"AudioManagerWithMixer", "return Member(AudioManagerWithMixer)", "true"},
+        {"AudioMixerGroupType", "return AudioMixerGroupType.BGM .. AudioMixerGroupType.EFFECT", "16"},
+        {"AudioSourceManager", "return Member(AudioSourceManager)", "true"},
+        {"BaseConfigs", "return BaseConfigs.LuaSrcDir", "/AssetsMJ/Scripts/Lua/"},
+        {"BridgeUIBase", "return Component(BridgeUIBase)", "true"},
+        {"CommandBufferCapScreen", "return Component(CommandBufferCapScreen)", "true"},
+        {"CommonInterfaceToLua", "return type(CommonInterfaceToLua.getSystemInfo_batteryLevel())", "number"},
+        {"Configs", "return string.format('%.3f', Configs.designRatio)", "1.778"},
+        {"CustomHeadManager", "return CustomHeadManager.ToBase64String('abc')", "YWJj"},
+        {"CustomText", "return Component(CustomText)", "true"},
+        {"DataStorage", "DataStorage.SaveBGMVolume(0.25) return DataStorage.GetBgmVolume()", "0.25"},
+        {"DropdownExtend", "return Component(DropdownExtend)", "true"},
+        {"EffectControl", "return Component(EffectControl)", "true"},
+        {"EventForward", "return Component(EventForward)", "true"},
+        {"Events", "return Events.USER_LOGIN_SUCCESS", "USER_LOGIN_SUCCESS"},
+        {"GPS", "return Member(GPS)", "true"},
+        {"GaEventParamAction", "return GaEventParamAction.Click", "click"},
+        {"GaEventParamKey", "return GaEventParamKey.Button .. GaEventParamKey.remark", "buttonremark"},
+        {"GaEventParamStats", "return GaEventParamStats.Passive", "passive"},
+        {"GaManager", "GaManager.SetUserId('7', '') return 'called'", "called"},
+        {"GameInterface", "return Singleton(GameInterface)", "true"},
+        {"GameStates", "return GameStates.LOGIN .. GameStates.TABLE", "35"},
+        {"GetSceneObjectLists", "return Component(GetSceneObjectLists)", "true"},
+        {"GuideBase", "return Component(GuideBase)", "true"},
+        {"HLConfigs", "return HLConfigs.cdnurl:sub(-1) .. type(HLConfigs.intClientId)", "/number"},
+        {"HostUIBase", "return Component(HostUIBase)", "true"},
+        {"Http", "return Member(Http)", "true"},
+        {"JsonRequestData", "return require('cjson').decode(JsonRequestData('ping'):GetReqCMDStr()).cmd", "ping"},
+        {"LoginManager", "LoginManager.setLoginUrl('http://probe') return LoginManager.loginUrl", "http://probe"},
+        {"LuaCollision", "return Component(LuaCollision)", "true"},
+        {"LuaManager", "return Member(LuaManager) .. tostring(LuaManager.Instance.lua ~= nil)", "truetrue"},
+        {"LuaUIBase", "return Component(LuaUIBase)", "true"},
+        {"VAZizev", "VAZizev.Log('probe') return 'called'", "called"},
+        {"MJRadarChartHandler", "return Component(MJRadarChartHandler)", "true"},
+        {"MJVideo", "return Component(MJVideo)", "true"},
+        {"MjVideoPlayer", "return Component(MjVideoPlayer)", "true"},
+        {"NativeManager", "return Singleton(NativeManager)", "true"},
+        {"Notification", R"lua(
+            local heard
+            local function hear(arguments) heard = arguments[1] end
+            Notification.Listen("probe", hear)
+            Notification.Trigger("probe", {"seen"})
+            Notification.Remove("probe", hear)
+            return heard)lua",
+         "seen"},
+        {"ObjectLists", "return Component(ObjectLists)", "true"},
+        {"PluginsManager", "return Singleton(PluginsManager)", "true"},
+        {"PolygonImage", "return Component(PolygonImage)", "true"},
+        {"RectGuide", "return Component(RectGuide)", "true"},
+        {"RectGuideMask", "return Component(RectGuideMask)", "true"},
+        {"RequestUtils", "return Member(RequestUtils)", "true"},
+        {"SDKManager", "return Singleton(SDKManager)", "true"},
+        {"ScreenShotComponet", "return Component(ScreenShotComponet)", "true"},
+        {"SearchInputField", "return Component(SearchInputField)", "true"},
+        {"SocketConnect", "return Member(SocketConnect)", "true"},
+        {"StoreKitMgr", "return Member(StoreKitMgr)", "true"},
+        {"SubscribeButtonGroup", "return Component(SubscribeButtonGroup)", "true"},
+        {"ThirdSDKEventType", "return ThirdSDKEventType.NATIVE_PAY_CANCEL", "buy_cancel_ret"},
+        {"Timer", "return tostring(Timer.GetIsExistTimer(Timer.DelayCallBack(5, function() end).TimerName))", "true"},
+        {"TimerEvent", "return Timer.DelayCallBack(5, function() end).TimerSpace", "5"},
+        {"UIBase", "return Component(UIBase)", "true"},
+        {"UICameraKey", "return UICameraKey.UICamera_1", "1"},
+        {"UIEffect", "return UIEffect.GaussianBlur .. UIEffect.OpacityBg", "13"},
+        {"UIEventListener", R"lua(
+            local node = SceneObject.Create("probe")
+            return tostring(UIEventListener.Get(node) == node:GetComponent(UIEventListener)))lua",
+         "true"},
+        {"UIImagePerspective", "return Component(UIImagePerspective)", "true"},
+        {"UIManager", "return tostring(UIManager.Instance ~= nil)", "true"},
+        {"UIType", "return UIType.SceneBg .. UIType.PopUpUI", "-13"},
+        {"Util", "return Util.md5('abc')", "900150983cd24fb0d6963f7d28e17f72"},
+        {"VibrateManager", "return Member(VibrateManager)", "true"},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        try {
+            EXPECT_EQ(Lua(row.chunk), row.expected);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
 }
 
 TEST_F(ScriptHost, RelaysBusEventsUntilItIsCleared) {
