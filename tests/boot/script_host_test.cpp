@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "boot/boot_fixture.h"
 #include "boot/script/common_interface_to_lua.h"
 #include "boot/script/game_interface.h"
@@ -43,8 +45,7 @@ TEST_F(ScriptHost, ReadsLooseScriptsInSimulation) {
 
 TEST_F(ScriptHost, OffersEveryClassThatHallScriptsRelyOn) {
     LaunchIntoHall();
-    // Each row touches its class the way hall scripts do: a component is added to a scene object and found there
-    // again, a singleton answers through its base, and the rest are read or called.
+    // Each class is touched the way hall scripts use it.
     Lua(R"lua(
         function Component(class)
             local node = SceneObject.Create("probe")
@@ -59,53 +60,59 @@ TEST_F(ScriptHost, OffersEveryClassThatHallScriptsRelyOn) {
             return tostring(made ~= nil and class.GetInstance() == made)
         end
     )lua");
+    const auto touches = [](const std::string& name, const std::string& chunk, const std::string& expected) {
+        SCOPED_TRACE(name);
+        try {
+            EXPECT_EQ(Lua(chunk), expected);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    };
+    // A component is added to a scene object and found there again; a singleton answers through its base.
+    const struct {
+        const char* check;
+        const char* classes;
+    } kKinds[] = {
+        {"Component",
+         "AnimatorExtensions BridgeUIBase CommandBufferCapScreen CustomText DropdownExtend EffectControl "
+         "EventForward GetSceneObjectLists GuideBase HostUIBase LuaCollision LuaUIBase MJRadarChartHandler "
+         "MJVideo MjVideoPlayer ObjectLists PolygonImage RectGuide RectGuideMask ScreenShotComponet "
+         "SearchInputField SubscribeButtonGroup UIBase UIImagePerspective"},
+        {"Singleton", "AccountData GameInterface NativeManager PluginsManager SDKManager"},
+        {"Member",
+         "AtlasManager AudioManager AudioManagerWithMixer AudioSourceManager GPS Http RequestUtils "
+         "SocketConnect StoreKitMgr VibrateManager"},
+    };
+    for (const auto& kind : kKinds) {
+        std::istringstream classes(kind.classes);
+        for (std::string name; classes >> name;) {
+            touches(name, std::string("return ") + kind.check + "(" + name + ")", "true");
+        }
+    }
+    // The rest are read or called.
     const struct {
         const char* name;
         const char* chunk;
         const char* expected;
     } kRows[] = {
-        {"AccountData", "return Singleton(AccountData)", "true"},
         {"AdInterface", "return Component(AdInterface) .. tostring(AdInterface.IsRewardVideoAdReady())", "truefalse"},
-        {"AnimatorExtensions", "return Component(AnimatorExtensions)", "true"},
-        {"AtlasManager", "return Member(AtlasManager)", "true"},
-        {"AudioManager", "return Member(AudioManager)", "true"},
-        {"AudioManagerWithMixer", "return Member(AudioManagerWithMixer)", "true"},
         {"AudioMixerGroupType", "return AudioMixerGroupType.BGM .. AudioMixerGroupType.EFFECT", "16"},
-        {"AudioSourceManager", "return Member(AudioSourceManager)", "true"},
         {"BaseConfigs", "return BaseConfigs.LuaSrcDir", "/AssetsMJ/Scripts/Lua/"},
-        {"BridgeUIBase", "return Component(BridgeUIBase)", "true"},
-        {"CommandBufferCapScreen", "return Component(CommandBufferCapScreen)", "true"},
         {"CommonInterfaceToLua", "return type(CommonInterfaceToLua.getSystemInfo_batteryLevel())", "number"},
         {"Configs", "return string.format('%.3f', Configs.designRatio)", "1.778"},
         {"CustomHeadManager", "return CustomHeadManager.ToBase64String('abc')", "YWJj"},
-        {"CustomText", "return Component(CustomText)", "true"},
         {"DataStorage", "DataStorage.SaveBGMVolume(0.25) return DataStorage.GetBgmVolume()", "0.25"},
-        {"DropdownExtend", "return Component(DropdownExtend)", "true"},
-        {"EffectControl", "return Component(EffectControl)", "true"},
-        {"EventForward", "return Component(EventForward)", "true"},
         {"Events", "return Events.USER_LOGIN_SUCCESS", "USER_LOGIN_SUCCESS"},
-        {"GPS", "return Member(GPS)", "true"},
         {"GaEventParamAction", "return GaEventParamAction.Click", "click"},
         {"GaEventParamKey", "return GaEventParamKey.Button .. GaEventParamKey.remark", "buttonremark"},
         {"GaEventParamStats", "return GaEventParamStats.Passive", "passive"},
         {"GaManager", "GaManager.SetUserId('7', '') return 'called'", "called"},
-        {"GameInterface", "return Singleton(GameInterface)", "true"},
         {"GameStates", "return GameStates.LOGIN .. GameStates.TABLE", "35"},
-        {"GetSceneObjectLists", "return Component(GetSceneObjectLists)", "true"},
-        {"GuideBase", "return Component(GuideBase)", "true"},
         {"HLConfigs", "return HLConfigs.cdnurl:sub(-1) .. type(HLConfigs.intClientId)", "/number"},
-        {"HostUIBase", "return Component(HostUIBase)", "true"},
-        {"Http", "return Member(Http)", "true"},
         {"JsonRequestData", "return require('cjson').decode(JsonRequestData('ping'):GetReqCMDStr()).cmd", "ping"},
         {"LoginManager", "LoginManager.setLoginUrl('http://probe') return LoginManager.loginUrl", "http://probe"},
-        {"LuaCollision", "return Component(LuaCollision)", "true"},
         {"LuaManager", "return Member(LuaManager) .. tostring(LuaManager.Instance.lua ~= nil)", "truetrue"},
-        {"LuaUIBase", "return Component(LuaUIBase)", "true"},
         {"VAZizev", "VAZizev.Log('probe') return 'called'", "called"},
-        {"MJRadarChartHandler", "return Component(MJRadarChartHandler)", "true"},
-        {"MJVideo", "return Component(MJVideo)", "true"},
-        {"MjVideoPlayer", "return Component(MjVideoPlayer)", "true"},
-        {"NativeManager", "return Singleton(NativeManager)", "true"},
         {"Notification", R"lua(
             local heard
             local function hear(arguments) heard = arguments[1] end
@@ -114,42 +121,20 @@ TEST_F(ScriptHost, OffersEveryClassThatHallScriptsRelyOn) {
             Notification.Remove("probe", hear)
             return heard)lua",
          "seen"},
-        {"ObjectLists", "return Component(ObjectLists)", "true"},
-        {"PluginsManager", "return Singleton(PluginsManager)", "true"},
-        {"PolygonImage", "return Component(PolygonImage)", "true"},
-        {"RectGuide", "return Component(RectGuide)", "true"},
-        {"RectGuideMask", "return Component(RectGuideMask)", "true"},
-        {"RequestUtils", "return Member(RequestUtils)", "true"},
-        {"SDKManager", "return Singleton(SDKManager)", "true"},
-        {"ScreenShotComponet", "return Component(ScreenShotComponet)", "true"},
-        {"SearchInputField", "return Component(SearchInputField)", "true"},
-        {"SocketConnect", "return Member(SocketConnect)", "true"},
-        {"StoreKitMgr", "return Member(StoreKitMgr)", "true"},
-        {"SubscribeButtonGroup", "return Component(SubscribeButtonGroup)", "true"},
         {"ThirdSDKEventType", "return ThirdSDKEventType.NATIVE_PAY_CANCEL", "buy_cancel_ret"},
         {"Timer", "return tostring(Timer.GetIsExistTimer(Timer.DelayCallBack(5, function() end).TimerName))", "true"},
         {"TimerEvent", "return Timer.DelayCallBack(5, function() end).TimerSpace", "5"},
-        {"UIBase", "return Component(UIBase)", "true"},
         {"UICameraKey", "return UICameraKey.UICamera_1", "1"},
         {"UIEffect", "return UIEffect.GaussianBlur .. UIEffect.OpacityBg", "13"},
         {"UIEventListener", R"lua(
             local node = SceneObject.Create("probe")
             return tostring(UIEventListener.Get(node) == node:GetComponent(UIEventListener)))lua",
          "true"},
-        {"UIImagePerspective", "return Component(UIImagePerspective)", "true"},
         {"UIManager", "return tostring(UIManager.Instance ~= nil)", "true"},
         {"UIType", "return UIType.SceneBg .. UIType.PopUpUI", "-13"},
         {"Util", "return Util.md5('abc')", "900150983cd24fb0d6963f7d28e17f72"},
-        {"VibrateManager", "return Member(VibrateManager)", "true"},
     };
-    for (const auto& row : kRows) {
-        SCOPED_TRACE(row.name);
-        try {
-            EXPECT_EQ(Lua(row.chunk), row.expected);
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << error.what();
-        }
-    }
+    for (const auto& row : kRows) touches(row.name, row.chunk, row.expected);
 }
 
 TEST_F(ScriptHost, RelaysBusEventsUntilItIsCleared) {
