@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "boot/boot_fixture.h"
 #include "boot/script/common_interface_to_lua.h"
 #include "boot/script/game_interface.h"
@@ -43,23 +45,96 @@ TEST_F(ScriptHost, ReadsLooseScriptsInSimulation) {
 
 TEST_F(ScriptHost, OffersEveryClassThatHallScriptsRelyOn) {
     LaunchIntoHall();
-    EXPECT_EQ(Lua(R"lua(
-        local classes = [[
-            AdInterface AnimatorExtensions AudioMixerGroupType BaseConfigs BridgeUIBase CommandBufferCapScreen
-            CommonInterfaceToLua Configs CustomHeadManager CustomText DataStorage DropdownExtend EffectControl
-            EventForward Events GaEventParamAction GaEventParamKey GaEventParamStats GaManager GameStates
-            GetSceneObjectLists GuideBase HLConfigs HostUIBase JsonRequestData LoginManager LuaCollision LuaUIBase
-            MJRadarChartHandler MJVideo MjVideoPlayer Notification ObjectLists PolygonImage RectGuide RectGuideMask
-            ScreenShotComponet SearchInputField SubscribeButtonGroup ThirdSDKEventType Timer TimerEvent UIBase
-            UICameraKey UIEffect UIEventListener UIImagePerspective UIManager UIType Util VAZizev]]
-        local singletons = [[
-            AccountData AtlasManager AudioManager AudioManagerWithMixer AudioSourceManager GPS GameInterface Http
-            LuaManager NativeManager PluginsManager RequestUtils SDKManager SocketConnect StoreKitMgr VibrateManager]]
-        local function class(name) return _G[name] and "" end
-        local function singleton(name) return _G[name] and _G[name].Instance and "" end
-        return (classes:gsub("%s*(%w+)", class)) .. (singletons:gsub("%s*(%w+)", singleton))
-    )lua"),
-              "");
+    // Each class is touched the way hall scripts use it.
+    Lua(R"lua(
+        function Component(class)
+            local node = SceneObject.Create("probe")
+            local added = node:AddComponent(class)
+            return tostring(added ~= nil and node:GetComponent(class) == added)
+        end
+        function Singleton(class)
+            return tostring(class.Instance ~= nil and class.Instance == class.Instance)
+        end
+        function Member(class)
+            local made = class.Instance
+            return tostring(made ~= nil and class.GetInstance() == made)
+        end
+    )lua");
+    const auto touches = [](const std::string& name, const std::string& chunk, const std::string& expected) {
+        SCOPED_TRACE(name);
+        try {
+            EXPECT_EQ(Lua(chunk), expected);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    };
+    // A component is added to a scene object and found there again; a singleton answers through its base.
+    const struct {
+        const char* check;
+        const char* classes;
+    } kKinds[] = {
+        {"Component",
+         "AnimatorExtensions BridgeUIBase CommandBufferCapScreen CustomText DropdownExtend EffectControl "
+         "EventForward GetSceneObjectLists GuideBase HostUIBase LuaCollision LuaUIBase MJRadarChartHandler "
+         "MJVideo MjVideoPlayer ObjectLists PolygonImage RectGuide RectGuideMask ScreenShotComponet "
+         "SearchInputField SubscribeButtonGroup UIBase UIImagePerspective"},
+        {"Singleton", "AccountData GameInterface NativeManager PluginsManager SDKManager"},
+        {"Member",
+         "AtlasManager AudioManager AudioManagerWithMixer AudioSourceManager GPS Http RequestUtils "
+         "SocketConnect StoreKitMgr VibrateManager"},
+    };
+    for (const auto& kind : kKinds) {
+        std::istringstream classes(kind.classes);
+        for (std::string name; classes >> name;) {
+            touches(name, std::string("return ") + kind.check + "(" + name + ")", "true");
+        }
+    }
+    // The rest are read or called.
+    const struct {
+        const char* name;
+        const char* chunk;
+        const char* expected;
+    } kRows[] = {
+        {"AdInterface", "return Component(AdInterface) .. tostring(AdInterface.IsRewardVideoAdReady())", "truefalse"},
+        {"AudioMixerGroupType", "return AudioMixerGroupType.BGM .. AudioMixerGroupType.EFFECT", "16"},
+        {"BaseConfigs", "return BaseConfigs.LuaSrcDir", "/AssetsMJ/Scripts/Lua/"},
+        {"CommonInterfaceToLua", "return type(CommonInterfaceToLua.getSystemInfo_batteryLevel())", "number"},
+        {"Configs", "return string.format('%.3f', Configs.designRatio)", "1.778"},
+        {"CustomHeadManager", "return CustomHeadManager.ToBase64String('abc')", "YWJj"},
+        {"DataStorage", "DataStorage.SaveBGMVolume(0.25) return DataStorage.GetBgmVolume()", "0.25"},
+        {"Events", "return Events.USER_LOGIN_SUCCESS", "USER_LOGIN_SUCCESS"},
+        {"GaEventParamAction", "return GaEventParamAction.Click", "click"},
+        {"GaEventParamKey", "return GaEventParamKey.Button .. GaEventParamKey.remark", "buttonremark"},
+        {"GaEventParamStats", "return GaEventParamStats.Passive", "passive"},
+        {"GaManager", "GaManager.SetUserId('7', '') return 'called'", "called"},
+        {"GameStates", "return GameStates.LOGIN .. GameStates.TABLE", "35"},
+        {"HLConfigs", "return HLConfigs.cdnurl:sub(-1) .. type(HLConfigs.intClientId)", "/number"},
+        {"JsonRequestData", "return require('cjson').decode(JsonRequestData('ping'):GetReqCMDStr()).cmd", "ping"},
+        {"LoginManager", "LoginManager.setLoginUrl('http://probe') return LoginManager.loginUrl", "http://probe"},
+        {"LuaManager", "return Member(LuaManager) .. tostring(LuaManager.Instance.lua ~= nil)", "truetrue"},
+        {"VAZizev", "VAZizev.Log('probe') return 'called'", "called"},
+        {"Notification", R"lua(
+            local heard
+            local function hear(arguments) heard = arguments[1] end
+            Notification.Listen("probe", hear)
+            Notification.Trigger("probe", {"seen"})
+            Notification.Remove("probe", hear)
+            return heard)lua",
+         "seen"},
+        {"ThirdSDKEventType", "return ThirdSDKEventType.NATIVE_PAY_CANCEL", "buy_cancel_ret"},
+        {"Timer", "return tostring(Timer.GetIsExistTimer(Timer.DelayCallBack(5, function() end).TimerName))", "true"},
+        {"TimerEvent", "return Timer.DelayCallBack(5, function() end).TimerSpace", "5"},
+        {"UICameraKey", "return UICameraKey.UICamera_1", "1"},
+        {"UIEffect", "return UIEffect.GaussianBlur .. UIEffect.OpacityBg", "13"},
+        {"UIEventListener", R"lua(
+            local node = SceneObject.Create("probe")
+            return tostring(UIEventListener.Get(node) == node:GetComponent(UIEventListener)))lua",
+         "true"},
+        {"UIManager", "return tostring(UIManager.Instance ~= nil)", "true"},
+        {"UIType", "return UIType.SceneBg .. UIType.PopUpUI", "-13"},
+        {"Util", "return Util.md5('abc')", "900150983cd24fb0d6963f7d28e17f72"},
+    };
+    for (const auto& row : kRows) touches(row.name, row.chunk, row.expected);
 }
 
 TEST_F(ScriptHost, RelaysBusEventsUntilItIsCleared) {

@@ -29,61 +29,38 @@ Prize<Draw> PrizeOf(const std::shared_ptr<Draw>& draw, std::string_view index) {
     return {};
 }
 
+/// Both draws have the same columns; the union's amounts are narrower.
+template <class Draw>
+Draw LotteryFrom(const Row& row) {
+    return Draw{
+        .lotteryId = row.Key(),
+        .threshold = row["threshold_value"],
+        .prize1 = row["prize1"],
+        .prize2 = row["prize2"],
+        .prize3 = row["prize3"],
+        .prize4 = row["prize4"],
+        .prize5 = row["prize5"],
+        .prize6 = row["prize6"],
+        .prize1_icon = row["prize1_icon"],
+        .prize2_icon = row["prize2_icon"],
+        .prize3_icon = row["prize3_icon"],
+        .prize4_icon = row["prize4_icon"],
+        .prize5_icon = row["prize5_icon"],
+        .prize6_icon = row["prize6_icon"],
+        .prize1_number = row["prize1_number"],
+        .prize2_number = row["prize2_number"],
+        .prize3_number = row["prize3_number"],
+        .prize4_number = row["prize4_number"],
+        .prize5_number = row["prize5_number"],
+        .prize6_number = row["prize6_number"],
+    };
+}
+
 }  // namespace
 
-void Config::LoadLottery() {
-    Load("ct_lottery", Map(lotterys), [](const Row& row) {
-        return Lottery{
-            .lotteryId = row.Key(),
-            .threshold = row["threshold_value"],
-            .prize1 = row["prize1"],
-            .prize2 = row["prize2"],
-            .prize3 = row["prize3"],
-            .prize4 = row["prize4"],
-            .prize5 = row["prize5"],
-            .prize6 = row["prize6"],
-            .prize1_icon = row["prize1_icon"],
-            .prize2_icon = row["prize2_icon"],
-            .prize3_icon = row["prize3_icon"],
-            .prize4_icon = row["prize4_icon"],
-            .prize5_icon = row["prize5_icon"],
-            .prize6_icon = row["prize6_icon"],
-            .prize1_number = row["prize1_number"],
-            .prize2_number = row["prize2_number"],
-            .prize3_number = row["prize3_number"],
-            .prize4_number = row["prize4_number"],
-            .prize5_number = row["prize5_number"],
-            .prize6_number = row["prize6_number"],
-        };
-    });
-}
+void Config::LoadLottery() { Load("ct_lottery", Map(lotterys), LotteryFrom<Lottery>); }
 
-void Config::LoadLotteryUnion() {
-    Load("ct_lottery_union", Map(lotteryUnions), [](const Row& row) {
-        return LotteryUnion{
-            .lotteryId = row.Key(),
-            .threshold = row["threshold_value"],
-            .prize1 = row["prize1"],
-            .prize2 = row["prize2"],
-            .prize3 = row["prize3"],
-            .prize4 = row["prize4"],
-            .prize5 = row["prize5"],
-            .prize6 = row["prize6"],
-            .prize1_icon = row["prize1_icon"],
-            .prize2_icon = row["prize2_icon"],
-            .prize3_icon = row["prize3_icon"],
-            .prize4_icon = row["prize4_icon"],
-            .prize5_icon = row["prize5_icon"],
-            .prize6_icon = row["prize6_icon"],
-            .prize1_number = row["prize1_number"],
-            .prize2_number = row["prize2_number"],
-            .prize3_number = row["prize3_number"],
-            .prize4_number = row["prize4_number"],
-            .prize5_number = row["prize5_number"],
-            .prize6_number = row["prize6_number"],
-        };
-    });
-}
+void Config::LoadLotteryUnion() { Load("ct_lottery_union", Map(lotteryUnions), LotteryFrom<LotteryUnion>); }
 
 void Config::LoadTurnTable() {
     Load("ct_lucky_turntable", Map(turnTable), [](const Row& row) {

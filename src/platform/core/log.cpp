@@ -1,6 +1,5 @@
 #include "platform/core/log.h"
 
-#include <atomic>
 #include <cstdio>
 #include <mutex>
 
@@ -13,7 +12,6 @@ namespace {
 struct State {
     std::mutex mutex;
     Chain<const LogEntry&> listeners;
-    std::atomic<LogLevel> consoleLevel = LogLevel::Info;
 };
 
 State& TheState() {
@@ -36,7 +34,7 @@ Chain<const LogEntry&> Listeners() {
 }  // namespace
 
 void Write(const LogEntry& entry) {
-    if (entry.level >= TheState().consoleLevel) Print(entry);
+    Print(entry);
 
     thread_local bool notifying = false;
     if (std::exchange(notifying, true)) return;
@@ -53,7 +51,5 @@ void RemoveListener(const Listener& listener) {
     const std::scoped_lock lock(TheState().mutex);
     TheState().listeners -= listener;
 }
-
-void SetConsoleLevel(LogLevel level) { TheState().consoleLevel = level; }
 
 }  // namespace Platform::Log

@@ -30,9 +30,6 @@ void Write(const LogEntry& entry);
 void AddListener(Listener listener);
 void RemoveListener(const Listener& listener);
 
-/// Entries below this level reach the listeners only.
-void SetConsoleLevel(LogLevel level);
-
 inline void Info(std::string message) { Write({LogLevel::Info, std::move(message)}); }
 inline void Warning(std::string message) { Write({LogLevel::Warning, std::move(message)}); }
 inline void Error(std::string message) { Write({LogLevel::Error, std::move(message)}); }

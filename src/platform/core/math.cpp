@@ -22,10 +22,6 @@ float Wrap(float value, float length) {
     return wrapped >= 0 && wrapped < length ? wrapped : 0;
 }
 
-float MoveTowards(float current, float target, float maxStep) {
-    return std::abs(target - current) <= maxStep ? target : current + Sign(target - current) * maxStep;
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
     const float frequency = 2 / std::max(smoothTime, 1e-4f);
     const float decay = std::exp(-frequency * deltaTime);

@@ -110,7 +110,6 @@ inline float InverseLerp(float from, float to, float value) {
 
 /// The value wrapped into [0, length).
 float Wrap(float value, float length);
-float MoveTowards(float current, float target, float maxStep);
 /// Eases towards the target like a critically damped spring; `velocity` is carried from call to call.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 /// Equal but for rounding.

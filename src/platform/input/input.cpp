@@ -169,7 +169,6 @@ void AdvanceFixedStep() {
 
 Chain<>& OnAdvanced() { return TheState().advanced; }
 void Inject(InputEvent event) { TheState().queue.push_back(std::move(event)); }
-bool HasPending() { return !TheState().queue.empty(); }
 
 std::span<const Touch> Touches() { return TheState().touches; }
 std::span<const Touch> FixedStepTouches() { return TheState().stepTouches; }

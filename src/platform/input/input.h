@@ -68,9 +68,6 @@ const std::string& Composition();
 /// Queues an event for the coming frame. The devices deliver theirs the same way.
 void Inject(InputEvent event);
 
-/// Whether queued events still wait for their frame.
-bool HasPending();
-
 /// Raised in the frame's input phase, once the queued events have become the state above.
 Chain<>& OnAdvanced();
 

@@ -48,16 +48,13 @@ public:
     int PixelWidth() const;
     int PixelHeight() const;
 
-    /// These follow the settings and the object's placement until they are set, and again after a reset.
+    /// These follow the settings and the object's placement until they are set.
     float Aspect() const;
     void SetAspect(float value) { aspect = value; }
-    void ResetAspect() { aspect.reset(); }
     Mat4 WorldToCameraMatrix() const;
     void SetWorldToCameraMatrix(const Mat4& matrix) { worldToCamera = matrix; }
-    void ResetWorldToCameraMatrix() { worldToCamera.reset(); }
     Mat4 ProjectionMatrix() const;
     void SetProjectionMatrix(const Mat4& matrix) { projection = matrix; }
-    void ResetProjectionMatrix() { projection.reset(); }
 
     /// A screen point is in pixels, a viewport point from 0 to 1; the z of both is the distance in front of the camera.
     Vec3 WorldToViewportPoint(Vec3 point) const;

@@ -34,7 +34,6 @@ public:
     explicit CommandBuffer(std::string name = {}) : name(std::move(name)) {}
 
     void Clear() { commands.clear(); }
-    int CommandCount() const { return static_cast<int>(commands.size()); }
 
     /// Borrows a texture and makes it the global of that name. What is still borrowed when the run ends is given back.
     /// One that was given back keeps its picture until the end of the frame.
@@ -50,7 +49,6 @@ public:
     void SetGlobalInt(PropertyId id, int value) { SetGlobalFloat(id, static_cast<float>(value)); }
     void SetGlobalVector(PropertyId id, Vec4 value) { SetGlobal(id, value); }
     void SetGlobalColor(PropertyId id, Color value) { SetGlobal(id, value.ToVec4()); }
-    void SetGlobalMatrix(PropertyId id, const Mat4& value) { SetGlobal(id, value); }
     void SetGlobalTexture(PropertyId id, TargetName texture);
     void SetKeyword(PropertyId keyword, bool enabled);
 

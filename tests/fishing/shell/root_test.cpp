@@ -1,12 +1,16 @@
+#include <gmock/gmock.h>
+
 #include "fishing/shell/account/framework_host.h"
 #include "fishing/shell/account/variants.h"
 #include "fishing/shell/fps.h"
+#include "fishing/shell/game_logger.h"
 #include "fishing/shell/global.h"
 #include "platform/host/host.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "shell_fixture.h"
 #include "support/allocations.h"
+#include "support/logged.h"
 
 namespace Fish {
 namespace {
@@ -80,6 +84,27 @@ TEST_F(FishingBus, DeliversAPostAtTheSecondPumpToWhoeverListensThen) {
     EXPECT_EQ(heard, Texts{});
     RunFrames();
     EXPECT_EQ(heard, Texts{"e far"});
+}
+
+TEST(FishingLog, WritesInformationWarningsAndErrorsAsTheyStandButNoDebugLines) {
+    const Logged logged;
+    testing::internal::CaptureStderr();
+    GameLogger::Log("debug");
+    GameLogger::LogFormat("debug {0}", 1);
+    GameLogger::Info("[fish] info");
+    GameLogger::InfoFormat("{0} of {1}", 3, "7");
+    GameLogger::LogWarning("warning");
+    GameLogger::LogWarningFormat("{0:D2}", 5);
+    GameLogger::LogError("error");
+    GameLogger::LogErrorFormat("{0:f1}", 2.25);
+    const std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(logged.Infos(), (std::vector<std::string>{"[fish] info", "3 of 7"}));
+    EXPECT_EQ(logged.Warnings(), (std::vector<std::string>{"warning", "05"}));
+    EXPECT_EQ(logged.Errors(), (std::vector<std::string>{"error", "2.3"}));
+    for (const char* line : {"[fish] info", "3 of 7", "warning", "05", "error", "2.3"}) {
+        EXPECT_THAT(console, testing::HasSubstr(line));
+    }
+    EXPECT_THAT(console, testing::Not(testing::HasSubstr("debug")));
 }
 
 TEST_F(FishingRoot, StartsAfreshOnceDestroyedButKeepsTheSettings) {
