@@ -4,6 +4,7 @@
 #include "boot/startup/loading_manager.h"
 #include "drive/driver.h"
 #include "drive/finder.h"
+#include "drive/monkey.h"
 #include "platform/core/class.h"
 #include "platform/core/clock.h"
 #include "platform/core/numbers.h"
@@ -12,6 +13,7 @@
 #include "platform/http/http.h"
 #include "platform/input/input.h"
 #include "platform/render/display.h"
+#include "platform/render/render_stats.h"
 #include "platform/render/screen.h"
 #include "platform/script/lua_state.h"
 #include "platform/storage/deployment.h"
@@ -187,6 +189,25 @@ void Shot(Driver& driver, std::string_view text) {
     Files::Write(std::filesystem::absolute(Unquoted(text)), EncodePng(Display::ReadFrame()));
 }
 
+/// The resident memory in kB, from the process's status.
+int64_t ResidentMemory() {
+    for (const std::string& line : Split(Files::ReadText("/proc/self/status"), '\n')) {
+        if (line.starts_with("VmRSS:")) return TryParse<int64_t>(Trim(Replace(line.substr(6), "kB", ""))).value_or(0);
+    }
+    return 0;
+}
+
+int64_t EntriesIn(const std::filesystem::path& folder) {
+    return std::distance(std::filesystem::directory_iterator(folder), {});
+}
+
+void Figures(Driver& driver, std::string_view label) {
+    driver.RunFrame();
+    // The listing of the descriptors holds one of its own.
+    fmt::print("figures {} memory={} threads={} descriptors={} gpu={}\n", Unquoted(label), ResidentMemory(),
+               EntriesIn("/proc/self/task"), EntriesIn("/proc/self/fd") - 1, RenderStats::Current().liveGpuObjects);
+}
+
 struct Step {
     std::string_view word;
     std::string_view arguments;
@@ -214,6 +235,8 @@ constexpr Step kSteps[] = {
      Effect::OutlastsRestart},
     {"tree", "", "print the active objects", Tree},
     {"shot", "FILE", "save the frame as PNG", Shot},
+    {"monkey", "COUNT SEED", "make that many random taps, drags and back keys, and print the screens reached", Monkey},
+    {"figures", "LABEL", "print resident memory in kB, threads, open descriptors and live GPU objects", Figures},
 };
 
 }  // namespace
