@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include "app/wiring/wiring.h"
 #include "platform/audio/audio_output.h"
@@ -53,6 +54,9 @@ std::optional<int> App::ParseArguments(CLI::App& parser, Options& options, int a
 }
 
 App::App(const Options& options) : unthrottled(options.unthrottled) {
+    // Each thread that decodes, fetches or hashes would get an arena of its own, which keeps what the main thread later
+    // frees there: the process would grow with every visit to the table. Two arenas keep it flat.
+    mallopt(M_ARENA_MAX, 2);
     QuitOnSignals();
     Deployment::Load(options.config);
     if (!options.data.empty()) Folders::SetWritable(options.data);

@@ -1,5 +1,7 @@
 #include "platform/scene/scene.h"
 
+#include <malloc.h>
+
 #include "platform/core/lasting.h"
 #include "platform/core/log.h"
 #include "platform/scene/cloner.h"
@@ -64,6 +66,8 @@ void Run(const PendingLoad& load) {
         for (const Ref<SceneObject>& root : Roots()) {
             if (root && !root->IsPersistent()) DestroyNow(root);
         }
+        // The old scene's memory goes back to the system, and not only what lay at the top of the heap.
+        malloc_trim(0);
         TheState().name = load.name;
     }
     Cloner::InstantiateChildren(*contents);
