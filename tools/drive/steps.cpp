@@ -1,5 +1,7 @@
 #include "drive/steps.h"
 
+#include <malloc.h>
+
 #include "boot/script/lua_manager.h"
 #include "boot/startup/loading_manager.h"
 #include "drive/driver.h"
@@ -204,8 +206,10 @@ int64_t EntriesIn(const std::filesystem::path& folder) {
 void Figures(Driver& driver, std::string_view label) {
     driver.RunFrame();
     // The listing of the descriptors holds one of its own.
-    fmt::print("figures {} memory={} threads={} descriptors={} gpu={}\n", Unquoted(label), ResidentMemory(),
-               EntriesIn("/proc/self/task"), EntriesIn("/proc/self/fd") - 1, RenderStats::Current().liveGpuObjects);
+    const struct mallinfo2 heap = mallinfo2();
+    fmt::print("figures {} memory={} threads={} descriptors={} gpu={} heap={}\n", Unquoted(label), ResidentMemory(),
+               EntriesIn("/proc/self/task"), EntriesIn("/proc/self/fd") - 1, RenderStats::Current().liveGpuObjects,
+               (heap.uordblks + heap.hblkhd) / 1024);
 }
 
 struct Step {
@@ -236,7 +240,8 @@ constexpr Step kSteps[] = {
     {"tree", "", "print the active objects", Tree},
     {"shot", "FILE", "save the frame as PNG", Shot},
     {"monkey", "COUNT SEED", "make that many random taps, drags and back keys, and print the screens reached", Monkey},
-    {"figures", "LABEL", "print resident memory in kB, threads, open descriptors and live GPU objects", Figures},
+    {"figures", "LABEL", "print resident memory, threads, open descriptors, live GPU objects and heap in use (kB)",
+     Figures},
 };
 
 }  // namespace
