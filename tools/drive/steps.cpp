@@ -1,7 +1,5 @@
 #include "drive/steps.h"
 
-#include <malloc.h>
-
 #include "boot/script/lua_manager.h"
 #include "boot/startup/loading_manager.h"
 #include "drive/driver.h"
@@ -10,6 +8,7 @@
 #include "platform/core/class.h"
 #include "platform/core/clock.h"
 #include "platform/core/numbers.h"
+#include "platform/core/process.h"
 #include "platform/core/text.h"
 #include "platform/host/host.h"
 #include "platform/http/http.h"
@@ -191,25 +190,12 @@ void Shot(Driver& driver, std::string_view text) {
     Files::Write(std::filesystem::absolute(Unquoted(text)), EncodePng(Display::ReadFrame()));
 }
 
-/// The resident memory in kB, from the process's status.
-int64_t ResidentMemory() {
-    for (const std::string& line : Split(Files::ReadText("/proc/self/status"), '\n')) {
-        if (line.starts_with("VmRSS:")) return TryParse<int64_t>(Trim(Replace(line.substr(6), "kB", ""))).value_or(0);
-    }
-    return 0;
-}
-
-int64_t EntriesIn(const std::filesystem::path& folder) {
-    return std::distance(std::filesystem::directory_iterator(folder), {});
-}
-
 void Figures(Driver& driver, std::string_view label) {
     driver.RunFrame();
-    // The listing of the descriptors holds one of its own.
-    const struct mallinfo2 heap = mallinfo2();
-    fmt::print("figures {} memory={} threads={} descriptors={} gpu={} heap={}\n", Unquoted(label), ResidentMemory(),
-               EntriesIn("/proc/self/task"), EntriesIn("/proc/self/fd") - 1, RenderStats::Current().liveGpuObjects,
-               (heap.uordblks + heap.hblkhd) / 1024);
+    const Process::Figures figures = Process::Current();
+    fmt::print("figures {} memory={} threads={} descriptors={} gpu={} heap={}\n", Unquoted(label),
+               figures.residentKilobytes, figures.threads, figures.openDescriptors,
+               RenderStats::Current().liveGpuObjects, figures.heapKilobytes);
 }
 
 struct Step {

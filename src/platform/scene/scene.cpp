@@ -1,9 +1,8 @@
 #include "platform/scene/scene.h"
 
-#include <malloc.h>
-
 #include "platform/core/lasting.h"
 #include "platform/core/log.h"
+#include "platform/core/process.h"
 #include "platform/scene/cloner.h"
 #include "platform/scene/life.h"
 
@@ -67,7 +66,7 @@ void Run(const PendingLoad& load) {
             if (root && !root->IsPersistent()) DestroyNow(root);
         }
         // The old scene's memory goes back to the system, and not only what lay at the top of the heap.
-        malloc_trim(0);
+        Process::ReturnFreedMemory();
         TheState().name = load.name;
     }
     Cloner::InstantiateChildren(*contents);
