@@ -5,6 +5,7 @@
 
 #include "drive/driver.h"
 #include "drive/finder.h"
+#include "drive/steps.h"
 #include "fishing/table/ui/popup/window_base.h"
 #include "framework/ui/ui_base.h"
 #include "platform/core/text.h"
@@ -21,9 +22,6 @@ using namespace Platform;
 
 namespace {
 
-using Action = TouchInput::Action;
-
-constexpr int kFinger = 0;
 constexpr int kDragMoves = 4;
 constexpr int kMostFrames = 4;
 
@@ -35,13 +33,19 @@ public:
     void Act() {
         const double choice = Uniform(0, 1);
         if (choice < 0.6) {
-            Tap(AnythingTappable());
+            const Vec2 place = AnythingTappable();
+            Touch(driver, place, place, 0);
         } else if (choice < 0.75) {
-            Tap(AnyPlace());
+            const Vec2 place = AnyPlace();
+            Touch(driver, place, place, 0);
         } else if (choice < 0.9) {
-            Drag(AnyPlace(), AnyPlace());
+            const Vec2 from = AnyPlace();
+            Touch(driver, from, AnyPlace(), kDragMoves);
         } else {
-            for (bool pressed : {true, false}) Send(KeyInput{Key::Back, pressed});
+            for (bool pressed : {true, false}) {
+                Input::Inject(KeyInput{Key::Back, pressed});
+                driver.RunFrame();
+            }
         }
         for (int left = std::uniform_int_distribution(0, kMostFrames)(random); left > 0; --left) driver.RunFrame();
         NoteScreens();
@@ -72,24 +76,6 @@ private:
         }
         if (places.empty()) return AnyPlace();
         return places[std::uniform_int_distribution<size_t>(0, places.size() - 1)(random)];
-    }
-
-    void Send(InputEvent event) {
-        Input::Inject(std::move(event));
-        driver.RunFrame();
-    }
-
-    void Tap(Vec2 place) {
-        Send(TouchInput{Action::Press, place, kFinger});
-        Send(TouchInput{Action::Release, place, kFinger});
-    }
-
-    void Drag(Vec2 from, Vec2 to) {
-        Send(TouchInput{Action::Press, from, kFinger});
-        for (int move = 1; move <= kDragMoves; ++move) {
-            Send(TouchInput{Action::Move, Lerp(from, to, float(move) / kDragMoves), kFinger});
-        }
-        Send(TouchInput{Action::Release, to, kFinger});
     }
 
     /// The scene, and each window open in it.

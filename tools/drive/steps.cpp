@@ -108,19 +108,13 @@ void Tap(Driver& driver, std::string_view text) {
         Wait(driver, '"' + name + '"');
         point = PlaceOnScreen(FindActive(name).front());
     }
-    Send(driver, TouchInput{Action::Press, point, kFinger});
-    Send(driver, TouchInput{Action::Release, point, kFinger});
+    Touch(driver, point, point, 0);
     readyAt = Clock::RealTime() + kTapGap;
 }
 
 void Drag(Driver& driver, std::string_view text) {
     const auto numbers = Numbers(text, 4);
-    const Vec2 from(numbers[0], numbers[1]), to(numbers[2], numbers[3]);
-    Send(driver, TouchInput{Action::Press, from, kFinger});
-    for (int frame = 1; frame <= kDragFrames; ++frame) {
-        Send(driver, TouchInput{Action::Move, Lerp(from, to, float(frame) / kDragFrames), kFinger});
-    }
-    Send(driver, TouchInput{Action::Release, to, kFinger});
+    Touch(driver, {numbers[0], numbers[1]}, {numbers[2], numbers[3]}, kDragFrames);
 }
 
 void Type(Driver& driver, std::string_view text) { Send(driver, TextInput{Unquoted(text)}); }
@@ -243,6 +237,14 @@ Effect Follow(Driver& driver, std::string_view step) {
         throw Error("the step is \"{}\"", Trim(fmt::format("{} {}", found->word, found->arguments)));
     }
     return found->effect;
+}
+
+void Touch(Driver& driver, Vec2 from, Vec2 to, int moves) {
+    Send(driver, TouchInput{Action::Press, from, kFinger});
+    for (int move = 1; move <= moves; ++move) {
+        Send(driver, TouchInput{Action::Move, Lerp(from, to, float(move) / float(moves)), kFinger});
+    }
+    Send(driver, TouchInput{Action::Release, to, kFinger});
 }
 
 std::string StepsHelp() {
