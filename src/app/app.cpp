@@ -8,6 +8,7 @@
 #include "app/wiring/wiring.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/clock.h"
+#include "platform/core/process.h"
 #include "platform/input/devices.h"
 #include "platform/render/display.h"
 #include "platform/render/screen.h"
@@ -53,6 +54,9 @@ std::optional<int> App::ParseArguments(CLI::App& parser, Options& options, int a
 }
 
 App::App(const Options& options) : unthrottled(options.unthrottled) {
+    // Each thread that decodes, fetches or hashes would get an arena of its own, which keeps what the main thread later
+    // frees there: the process would grow with every visit to the table. Two arenas keep it flat.
+    Process::ShareArenas();
     QuitOnSignals();
     Deployment::Load(options.config);
     if (!options.data.empty()) Folders::SetWritable(options.data);

@@ -18,6 +18,7 @@ void Driver::Run() {
     // A step may need the deployment before the app has started.
     Deployment::Load(options.config);
     for (const std::string& step : carried.steps) Follow(*this, step);
+    if (!carried.then.empty()) Follow(*this, std::exchange(carried.then, {}));
 
     for (StepSource source; !source.IsAtEnd();) {
         const std::optional<std::string> line = source.TryNext(!HasStarted());
@@ -61,13 +62,14 @@ void Driver::Quit() {
     errors.Check();
 }
 
-void Driver::Restart() {
+void Driver::Restart(std::string then) {
     Quit();
     std::vector<std::string> arguments{"halmora-drive", "--config=" + options.config.string(),
                                        fmt::format("--resume-line={}", carried.line)};
     if (!options.data.empty()) arguments.push_back("--data=" + options.data.string());
     if (options.unthrottled) arguments.emplace_back("--unthrottled");
     for (const std::string& step : carried.steps) arguments.push_back("--resume-step=" + step);
+    if (!then.empty()) arguments.push_back("--resume-then=" + then);
 
     std::vector<char*> pointers;
     for (std::string& argument : arguments) pointers.push_back(argument.data());

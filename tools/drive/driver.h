@@ -18,6 +18,7 @@ public:
     struct Carried {
         int line = 0;
         std::vector<std::string> steps;  ///< The earlier steps that have to be followed again.
+        std::string then;                ///< A step to follow once, after those.
     };
 
     Driver(Halmora::App::Options options, Carried carried) : options(std::move(options)), carried(std::move(carried)) {}
@@ -31,8 +32,9 @@ public:
     /// Runs at least one frame. False when the condition is still not met after that many seconds.
     bool RunUntil(const std::function<bool()>& condition, double seconds);
 
-    /// Quits the app as a player would, and replaces this process with one that goes on at the next step.
-    [[noreturn]] void Restart();
+    /// Quits the app as a player would, and replaces this process with one that goes on at the next step, after
+    /// following `then`, when given.
+    [[noreturn]] void Restart(std::string then = {});
 
     ErrorWatch errors;
 

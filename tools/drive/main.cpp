@@ -12,6 +12,7 @@ int main(int argc, char** argv) try {
     parser.add_option("steps", steps, "The steps; without it, the standard input")->type_name("FILE");
     parser.add_option("--resume-line", carried.line)->group("");
     parser.add_option("--resume-step", carried.steps)->group("");
+    parser.add_option("--resume-then", carried.then)->group("");
     parser.footer(Drive::StepsHelp());
     if (const auto status = Halmora::App::ParseArguments(parser, options, argc, argv)) return *status;
 

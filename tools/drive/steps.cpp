@@ -4,14 +4,17 @@
 #include "boot/startup/loading_manager.h"
 #include "drive/driver.h"
 #include "drive/finder.h"
+#include "drive/monkey.h"
 #include "platform/core/class.h"
 #include "platform/core/clock.h"
 #include "platform/core/numbers.h"
+#include "platform/core/process.h"
 #include "platform/core/text.h"
 #include "platform/host/host.h"
 #include "platform/http/http.h"
 #include "platform/input/input.h"
 #include "platform/render/display.h"
+#include "platform/render/render_stats.h"
 #include "platform/render/screen.h"
 #include "platform/script/lua_state.h"
 #include "platform/storage/deployment.h"
@@ -105,19 +108,13 @@ void Tap(Driver& driver, std::string_view text) {
         Wait(driver, '"' + name + '"');
         point = PlaceOnScreen(FindActive(name).front());
     }
-    Send(driver, TouchInput{Action::Press, point, kFinger});
-    Send(driver, TouchInput{Action::Release, point, kFinger});
+    Touch(driver, point, point, 0);
     readyAt = Clock::RealTime() + kTapGap;
 }
 
 void Drag(Driver& driver, std::string_view text) {
     const auto numbers = Numbers(text, 4);
-    const Vec2 from(numbers[0], numbers[1]), to(numbers[2], numbers[3]);
-    Send(driver, TouchInput{Action::Press, from, kFinger});
-    for (int frame = 1; frame <= kDragFrames; ++frame) {
-        Send(driver, TouchInput{Action::Move, Lerp(from, to, float(frame) / kDragFrames), kFinger});
-    }
-    Send(driver, TouchInput{Action::Release, to, kFinger});
+    Touch(driver, {numbers[0], numbers[1]}, {numbers[2], numbers[3]}, kDragFrames);
 }
 
 void Type(Driver& driver, std::string_view text) { Send(driver, TextInput{Unquoted(text)}); }
@@ -187,6 +184,14 @@ void Shot(Driver& driver, std::string_view text) {
     Files::Write(std::filesystem::absolute(Unquoted(text)), EncodePng(Display::ReadFrame()));
 }
 
+void Figures(Driver& driver, std::string_view label) {
+    driver.RunFrame();
+    const Process::Figures figures = Process::Current();
+    fmt::print("figures {} memory={} threads={} descriptors={} gpu={} heap={}\n", Unquoted(label),
+               figures.residentKilobytes, figures.threads, figures.openDescriptors,
+               RenderStats::Current().liveGpuObjects, figures.heapKilobytes);
+}
+
 struct Step {
     std::string_view word;
     std::string_view arguments;
@@ -214,6 +219,9 @@ constexpr Step kSteps[] = {
      Effect::OutlastsRestart},
     {"tree", "", "print the active objects", Tree},
     {"shot", "FILE", "save the frame as PNG", Shot},
+    {"monkey", "COUNT SEED", "make that many random taps, drags and back keys, and print the screens reached", Monkey},
+    {"figures", "LABEL", "print resident memory, threads, open descriptors, live GPU objects and heap in use (kB)",
+     Figures},
 };
 
 }  // namespace
@@ -229,6 +237,14 @@ Effect Follow(Driver& driver, std::string_view step) {
         throw Error("the step is \"{}\"", Trim(fmt::format("{} {}", found->word, found->arguments)));
     }
     return found->effect;
+}
+
+void Touch(Driver& driver, Vec2 from, Vec2 to, int moves) {
+    Send(driver, TouchInput{Action::Press, from, kFinger});
+    for (int move = 1; move <= moves; ++move) {
+        Send(driver, TouchInput{Action::Move, Lerp(from, to, float(move) / float(moves)), kFinger});
+    }
+    Send(driver, TouchInput{Action::Release, to, kFinger});
 }
 
 std::string StepsHelp() {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/math.h"
+
 namespace Drive {
 
 class Driver;
@@ -16,5 +18,8 @@ enum class Effect {
 Effect Follow(Driver& driver, std::string_view step);
 
 std::string StepsHelp();
+
+/// Presses a finger at one pixel, moves it in that many frames to the other, and lifts it there, a frame for each.
+void Touch(Driver& driver, Platform::Vec2 from, Platform::Vec2 to, int moves);
 
 }  // namespace Drive

@@ -1,11 +1,8 @@
 #include "platform/host/commands.h"
 
-#include <fstream>
-
-#include <unistd.h>
-
 #include "platform/core/lasting.h"
 #include "platform/core/log.h"
+#include "platform/core/process.h"
 #include "platform/host/device.h"
 #include "platform/host/host.h"
 #include "platform/host/host_conduct.h"
@@ -27,9 +24,7 @@ void GiveHostClientId(const Json&) { Answer("hostClientId", {{"clientId", Packag
 void GiveScheme(const Json&) { Answer("schemeStr", {{"scheme", HostConduct::Current().scheme}}); }
 
 void GiveProcessMemory(const Json&) {
-    int64_t totalPages = 0, residentPages = 0;
-    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-    Answer("CurrentProcessMemory", {{"megabytes", residentPages * sysconf(_SC_PAGESIZE) >> 20}});
+    Answer("CurrentProcessMemory", {{"megabytes", Process::Current().residentKilobytes >> 10}});
 }
 
 void Logout(const Json&) { Answer("login_out_ret"); }

@@ -2,6 +2,7 @@
 
 #include "platform/core/lasting.h"
 #include "platform/core/log.h"
+#include "platform/core/process.h"
 #include "platform/scene/cloner.h"
 #include "platform/scene/life.h"
 
@@ -64,6 +65,8 @@ void Run(const PendingLoad& load) {
         for (const Ref<SceneObject>& root : Roots()) {
             if (root && !root->IsPersistent()) DestroyNow(root);
         }
+        // The old scene's memory goes back to the system, and not only what lay at the top of the heap.
+        Process::ReturnFreedMemory();
         TheState().name = load.name;
     }
     Cloner::InstantiateChildren(*contents);

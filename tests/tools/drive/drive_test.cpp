@@ -75,3 +75,10 @@ TEST_F(DriveTool, FailsOnAnErrorThatWasNotAllowed) {
 TEST_F(DriveTool, ExplainsAMalformedStep) {
     EXPECT_THAT(Follow("drag 1 2 3"), HasSubstr(R"(the step is "drag X Y X Y")"));
 }
+
+TEST_F(DriveTool, MonkeyFindsWhatTakesAClick) {
+    // Most random inputs go to the middle of a control, so the broken button is hit within a few.
+    EXPECT_THAT(Follow("monkey 40 7"), HasSubstr(R"(line 1, "monkey 40 7": an error was logged)"));
+    EXPECT_EQ(Follow("allow Missing\nmonkey 40 7\nwait Window"), "");
+    EXPECT_THAT(Follow("monkey 40"), HasSubstr(R"(the step is "monkey COUNT SEED")"));
+}

@@ -1,0 +1,47 @@
+#include "platform/core/process.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <malloc.h>
+
+namespace Platform::Process {
+
+namespace {
+
+int EntriesIn(const std::filesystem::path& folder) {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+int64_t ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (word == "VmRSS:") {
+            int64_t kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+Figures Current() {
+    const struct mallinfo2 heap = mallinfo2();
+    return {
+        .residentKilobytes = ResidentKilobytes(),
+        .threads = EntriesIn("/proc/self/task"),
+        // The listing holds a descriptor of its own.
+        .openDescriptors = EntriesIn("/proc/self/fd") - 1,
+        .heapKilobytes = static_cast<int64_t>((heap.uordblks + heap.hblkhd) / 1024),
+    };
+}
+
+void ShareArenas() { mallopt(M_ARENA_MAX, 2); }
+
+void ReturnFreedMemory() { malloc_trim(0); }
+
+}  // namespace Platform::Process

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+/// What the process holds, as the system counts it, and the allocator's part in that.
+namespace Platform::Process {
+
+struct Figures {
+    int64_t residentKilobytes = 0;
+    int threads = 0;
+    int openDescriptors = 0;
+    int64_t heapKilobytes = 0;  ///< Handed out by the allocator and not freed yet.
+};
+
+Figures Current();
+
+/// Lets the allocator keep two arenas, however many threads allocate. Called before the first thread starts.
+void ShareArenas();
+
+/// Gives what has been freed back to the system, wherever in the heap it lies.
+void ReturnFreedMemory();
+
+}  // namespace Platform::Process
