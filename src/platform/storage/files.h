@@ -41,6 +41,10 @@ void Move(const Path& from, const Path& to);
 
 void CreateFolder(const Path& folder);
 
+/// Deletes, below the folder, the drafts of writes that a kill cut short: those that nobody changed since `before`,
+/// such as the moment the app started. What it cannot delete stays, quietly.
+void DeleteDrafts(const Path& folder, std::filesystem::file_time_type before);
+
 /// These do nothing when there is nothing to delete. A folder goes with all that is in it.
 void Delete(const Path& file);
 void DeleteFolder(const Path& folder);

@@ -25,6 +25,31 @@ TEST(Files, MakeTheirFoldersAndLeaveNoDrafts) {
     EXPECT_THAT(Files::ListFolders(dir.Path()), ElementsAre(dir / "a", dir / "b"));
 }
 
+// A kill between the write of a draft and its rename leaves the draft, which the next start deletes, unless a writer
+// that still runs has just changed it.
+TEST(Files, DeleteTheDraftsThatAKillLeft) {
+    namespace fs = std::filesystem;
+    const Testing::TempDir dir;
+    const auto start = fs::file_time_type::clock::now();
+    const std::string draft = ".0123456789abcdef0123456789abcdef.tmp";
+    for (const auto& [name, age] :
+         std::initializer_list<std::pair<std::string, int>>{{draft, 60},
+                                                            {"a/b/" + draft, 60},
+                                                            {"a/" + draft.substr(0, 20) + ".tmp", 60},
+                                                            {"a/kept.tmp", 60},
+                                                            {"a/" + draft + ".json", 60},
+                                                            {"b/" + draft, -60}}) {
+        Files::WriteText(dir / name, "half");
+        fs::last_write_time(dir / name, start - std::chrono::seconds(age));
+    }
+    Files::DeleteDrafts(dir.Path(), start);
+    Files::DeleteDrafts(dir / "missing", start);
+
+    EXPECT_THAT(Files::List(dir.Path(), "*", Files::Depth::All),
+                ElementsAre(dir / ("a/" + draft.substr(0, 20) + ".tmp"), dir / ("a/" + draft + ".json"),
+                            dir / "a/kept.tmp", dir / ("b/" + draft)));
+}
+
 TEST(Files, JoinOnlyNamesThatStayInside) {
     EXPECT_EQ(Files::JoinInside("/data", "./a\\..b//c"), "/data/a/..b/c");
     for (const char* name : {"", ".", "..", "/etc/passwd", "\\a", "C:\\a", "a/../../b", "a\\..\\..\\b"}) {
