@@ -1,6 +1,7 @@
 // halmora-check-data DATA KEYFILE CONFIG: checks an app's data folder file by file, as the app left it, and changes
-// nothing. It prints "files N", a line "fault PATH: WHY" for each bad file, each setting as "setting KEY JSON", and
-// each credential as "credential KEY DIGEST", never the credential itself.
+// nothing. It prints "files N", a line "fault PATH: WHY" for each bad file, "draft PATH" for each draft of a write that
+// did not end, each setting as "setting KEY JSON", and each credential as "credential KEY DIGEST", never the
+// credential itself.
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -25,6 +26,7 @@ struct Check {
     Bytes publicKey;
     int files = 0;
     std::vector<std::string> faults;
+    std::vector<std::string> drafts;
 
     void Fault(const fs::path& file, std::string_view why) {
         faults.push_back(fmt::format("{}: {}", fs::relative(file, data).string(), why));
@@ -90,12 +92,12 @@ struct Check {
         }
     }
 
-    /// Files that a kill can leave behind but that no reader may take for content.
+    /// Files that no reader may take for content, and drafts, which a kill leaves and the next start deletes.
     void Leftovers() {
         for (const fs::path file : Files::List(data, "*", Files::Depth::All)) {
             const std::string name = file.filename().string();
             if (name.ends_with(".damaged")) Fault(file, "the app found it damaged");
-            if (name.starts_with(".") && name.ends_with(".tmp")) Fault(file, "a draft was left behind");
+            if (name.starts_with(".") && name.ends_with(".tmp")) drafts.push_back(fs::relative(file, data).string());
         }
     }
 };
@@ -130,6 +132,7 @@ int main(int argc, char** argv) {
 
         std::printf("files %d\n", check.files);
         for (const std::string& fault : check.faults) std::printf("fault %s\n", fault.c_str());
+        for (const std::string& draft : check.drafts) std::printf("draft %s\n", draft.c_str());
         for (const auto& [key, value] : settings)
             std::printf("setting %s %s\n", std::string(key).c_str(), WriteJson(value).c_str());
         for (const auto& [key, value] : credentials) {
