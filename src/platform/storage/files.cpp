@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/core/error.h"
 #include "platform/core/guid.h"
@@ -188,6 +189,8 @@ std::vector<std::string> ListFolders(const Path& folder, std::string_view patter
 }
 
 uint64_t FreeSpace(const Path& folder) {
+    // The device's room is no use where this user may not write, as on a read-only mount.
+    if (access(folder.c_str(), W_OK) != 0 && errno != ENOENT) return 0;
     return Attempt("measure", folder, [&] { return fs::space(folder).available; });
 }
 

@@ -55,7 +55,7 @@ enum class Depth { Top, All };
 std::vector<std::string> List(const Path& folder, std::string_view pattern = "*", Depth depth = Depth::Top);
 std::vector<std::string> ListFolders(const Path& folder, std::string_view pattern = "*", Depth depth = Depth::Top);
 
-/// The bytes that this user can still write on the device that holds the folder.
+/// The bytes that this user can still write on the device that holds the folder: none when they may not write in it.
 uint64_t FreeSpace(const Path& folder);
 
 /// The path of a name that comes from outside, inside the folder. Either slash separates. Throws `ArgumentError` for

@@ -1,6 +1,7 @@
 #include "platform/storage/files.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "platform/core/error.h"
 #include "support/temp_dir.h"
@@ -48,6 +49,23 @@ TEST(Files, DeleteTheDraftsThatAKillLeft) {
     EXPECT_THAT(Files::List(dir.Path(), "*", Files::Depth::All),
                 ElementsAre(dir / ("a/" + draft.substr(0, 20) + ".tmp"), dir / ("a/" + draft + ".json"),
                             dir / "a/kept.tmp", dir / ("b/" + draft)));
+}
+
+// The app checks the room before it downloads, so a folder that it may not write in must have none. A child process
+// checks it, as someone other than the superuser, for whom no folder is closed.
+TEST(Files, HaveNoRoomWhereTheyMayNotBeWritten) {
+    const Testing::TempDir dir;
+    Files::CreateFolder(dir / "closed");
+    std::filesystem::permissions(dir / "closed", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    EXPECT_GT(Files::FreeSpace(dir.Path()), 0u);
+    EXPECT_EXIT(
+        {
+            constexpr uid_t kNobody = 65534;
+            if (geteuid() == 0 && setuid(kNobody) != 0) _exit(2);
+            _exit(Files::FreeSpace(dir / "closed") == 0 ? 0 : 1);
+        },
+        ExitedWithCode(0), "");
 }
 
 TEST(Files, JoinOnlyNamesThatStayInside) {
