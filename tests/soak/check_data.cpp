@@ -21,6 +21,8 @@ namespace {
 using namespace Platform;
 namespace fs = std::filesystem;
 
+bool IsDraft(const std::string& name) { return name.starts_with(".") && name.ends_with(".tmp"); }
+
 struct Check {
     fs::path data;
     Bytes publicKey;
@@ -45,7 +47,7 @@ struct Check {
             ++files;
             const std::string name = file.filename().string();
             const std::string digest = file.stem().string().substr(std::min(name.size(), package.size() + 1));
-            if (file.extension() == ".part" && name.starts_with(package + "_")) continue;
+            if (IsDraft(name) || (file.extension() == ".part" && name.starts_with(package + "_"))) continue;
             if (file.extension() != ".bundle" || !name.starts_with(package + "_")) {
                 Fault(file, "it is no bundle of its package");
             } else if (ToHex(Digest(Digest::Sha256).AddFile(file).Finish()) != digest) {
@@ -59,7 +61,7 @@ struct Check {
             ++files;
             const std::string name = file.filename().string();
             try {
-                if (name == "install") continue;
+                if (name == "install" || IsDraft(name)) continue;
                 if (name == PackageFiles::VersionName(package)) {
                     PackageFiles::ReadVersion(Files::Read(file));
                 } else if (name.starts_with(package + "_") && file.extension() == ".manifest") {
@@ -97,7 +99,7 @@ struct Check {
         for (const fs::path file : Files::List(data, "*", Files::Depth::All)) {
             const std::string name = file.filename().string();
             if (name.ends_with(".damaged")) Fault(file, "the app found it damaged");
-            if (name.starts_with(".") && name.ends_with(".tmp")) drafts.push_back(fs::relative(file, data).string());
+            if (IsDraft(name)) drafts.push_back(fs::relative(file, data).string());
         }
     }
 };
