@@ -4,15 +4,15 @@
 // credential itself.
 #include <cstdio>
 #include <filesystem>
-#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/error.h"
 #include "platform/core/text.h"
 #include "platform/crypto/cipher.h"
 #include "platform/crypto/digest.h"
 #include "platform/json/json.h"
-#include "platform/packages/package_cache.h"
 #include "platform/packages/package_files.h"
 #include "platform/storage/files.h"
 
@@ -46,11 +46,11 @@ struct Check {
         for (const fs::path file : Files::List(folder)) {
             ++files;
             const std::string name = file.filename().string();
-            const std::string digest = file.stem().string().substr(std::min(name.size(), package.size() + 1));
             if (IsDraft(name) || (file.extension() == ".part" && name.starts_with(package + "_"))) continue;
             if (file.extension() != ".bundle" || !name.starts_with(package + "_")) {
                 Fault(file, "it is no bundle of its package");
-            } else if (ToHex(Digest(Digest::Sha256).AddFile(file).Finish()) != digest) {
+            } else if (ToHex(Digest(Digest::Sha256).AddFile(file).Finish()) !=
+                       file.stem().string().substr(package.size() + 1)) {
                 Fault(file, "its content does not match its name");
             }
         }
