@@ -15,6 +15,7 @@
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/deployment.h"
+#include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/settings.h"
 
@@ -60,6 +61,7 @@ App::App(const Options& options) : unthrottled(options.unthrottled) {
     QuitOnSignals();
     Deployment::Load(options.config);
     if (!options.data.empty()) Folders::SetWritable(options.data);
+    Files::DeleteDrafts(Folders::Writable(), std::filesystem::file_time_type::clock::now());
     Display::Open({.offScreen = options.offScreen});
     if (options.offScreen) AudioOutput::Use(AudioOutput::Sink::Silent);
 

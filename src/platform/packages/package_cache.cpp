@@ -40,6 +40,17 @@ bool MatchesItsName(const Path& bundle) {
     }
 }
 
+/// A cache that cannot be written, on a full disk or a read-only mount, costs only a later fetch; the free space,
+/// which is checked before a download, tells the player.
+template <class Write>
+void WriteIfPossible(const Path& file, Write write) {
+    try {
+        write();
+    } catch (const IoError& error) {
+        Log::Warning("{} stays as it was: {}", file.filename().string(), error.what());
+    }
+}
+
 }  // namespace
 
 PackageCache::PackageCache(const Path& root, std::string name)
@@ -69,15 +80,23 @@ std::optional<std::string> PackageCache::SavedVersion() const {
 }
 
 void PackageCache::SaveVersion(std::string_view version) const {
-    Files::WriteText(manifests / PackageFiles::VersionName(packageName), version);
+    const Path file = manifests / PackageFiles::VersionName(packageName);
+    WriteIfPossible(file, [&] { Files::WriteText(file, version); });
+}
+
+void PackageCache::SaveManifest(std::string_view version, ByteSpan content) const {
+    const Path file = ManifestPath(version);
+    WriteIfPossible(file, [&] { Files::Write(file, content); });
 }
 
 void PackageCache::ForgetOtherInstalls() const {
     const Path file = manifests / "install";
     const std::string mark = InstallMark();
     if (Files::Exists(file) && Files::ReadText(file) == mark) return;
-    Files::DeleteFolder(manifests);
-    Files::WriteText(file, mark);
+    WriteIfPossible(file, [&] {
+        Files::DeleteFolder(manifests);
+        Files::WriteText(file, mark);
+    });
 }
 
 void PackageCache::DropDamaged(std::stop_token stop) const {

@@ -26,7 +26,9 @@ public:
 
     /// The version to start from in the next run.
     std::optional<std::string> SavedVersion() const;
+    // These and `ForgetOtherInstalls` log a warning, and leave the cache as it was, where they cannot write.
     void SaveVersion(std::string_view version) const;
+    void SaveManifest(std::string_view version, ByteSpan content) const;
 
     /// Forgets the manifests and the saved version when they were written by another install of the app.
     void ForgetOtherInstalls() const;

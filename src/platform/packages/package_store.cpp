@@ -56,7 +56,7 @@ std::shared_ptr<const Manifest> PackageStore::Obtain(const std::string& version,
     if (manifest) return manifest;
     FetchSmallFile(addresses, timeLimit, stop, [&](const Bytes& file) {
         manifest = PackageFiles::ReadManifest(file, publicKey, name, version);
-        Files::Write(cache.ManifestPath(version), file);
+        cache.SaveManifest(version, file);
     });
     return manifest;
 }

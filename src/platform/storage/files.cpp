@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/core/error.h"
 #include "platform/core/guid.h"
@@ -27,10 +28,19 @@ auto Attempt(const char* doing, const Path& path, Call call) {
     }
 }
 
+constexpr std::string_view kDraftEnd = ".tmp";
+
+/// "." and 32 hex digits, then the end.
+bool IsDraftName(std::string_view name) {
+    constexpr size_t kDigits = 32;
+    return name.size() == 1 + kDigits + kDraftEnd.size() && name.starts_with('.') && name.ends_with(kDraftEnd) &&
+           name.substr(1, kDigits).find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
 /// A file that is filled beside its destination, and is deleted unless it is moved there.
 struct Draft {
     Draft(const Path& destination, File::Mode mode)
-        : path(destination.parent_path() / ("." + NewGuidDigits() + ".tmp")), file(path, mode) {}
+        : path(destination.parent_path() / ("." + NewGuidDigits() + std::string(kDraftEnd))), file(path, mode) {}
 
     ~Draft() {
         std::error_code ignored;
@@ -147,6 +157,17 @@ void Move(const Path& from, const Path& to) {
     }
 }
 
+void DeleteDrafts(const Path& folder, fs::file_time_type before) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (IsDraftName(entry->path().filename().native()) && entry->is_regular_file(ignored) &&
+            entry->last_write_time(ignored) < before) {
+            fs::remove(entry->path(), ignored);
+        }
+    }
+}
+
 void CreateFolder(const Path& folder) {
     Attempt("make the folder", folder, [&] { fs::create_directories(folder); });
 }
@@ -168,6 +189,8 @@ std::vector<std::string> ListFolders(const Path& folder, std::string_view patter
 }
 
 uint64_t FreeSpace(const Path& folder) {
+    // The device's room is no use where this user may not write, as on a read-only mount.
+    if (access(folder.c_str(), W_OK) != 0 && errno != ENOENT) return 0;
     return Attempt("measure", folder, [&] { return fs::space(folder).available; });
 }
 

@@ -41,6 +41,10 @@ void Move(const Path& from, const Path& to);
 
 void CreateFolder(const Path& folder);
 
+/// Deletes, below the folder, the drafts of writes that a kill cut short: those that nobody changed since `before`,
+/// such as the moment the app started. What it cannot delete stays, quietly.
+void DeleteDrafts(const Path& folder, std::filesystem::file_time_type before);
+
 /// These do nothing when there is nothing to delete. A folder goes with all that is in it.
 void Delete(const Path& file);
 void DeleteFolder(const Path& folder);
@@ -51,7 +55,7 @@ enum class Depth { Top, All };
 std::vector<std::string> List(const Path& folder, std::string_view pattern = "*", Depth depth = Depth::Top);
 std::vector<std::string> ListFolders(const Path& folder, std::string_view pattern = "*", Depth depth = Depth::Top);
 
-/// The bytes that this user can still write on the device that holds the folder.
+/// The bytes that this user can still write on the device that holds the folder: none when they may not write in it.
 uint64_t FreeSpace(const Path& folder);
 
 /// The path of a name that comes from outside, inside the folder. Either slash separates. Throws `ArgumentError` for

@@ -43,6 +43,17 @@ TEST_F(PackageUpdate, StartsFromTheSavedVersionOnly) {
     EXPECT_EQ(package->Version(), next);
 }
 
+// As on a full disk or a read-only data folder: a file stands where the cache would be.
+TEST_F(PackageUpdate, GoesOnWithACacheThatCannotBeWritten) {
+    Files::WriteText(data.writable + "/Packages/Hall", "in the way");
+    PackageParameters reinstalled = Parameters();
+    reinstalled.clearManifestsOnNewInstall = true;
+    Initialize(reinstalled);
+    Update();
+    EXPECT_EQ(package->Version(), manifest.version);
+    EXPECT_FALSE(Downloads(package->CreateDownloader()));
+}
+
 TEST_F(PackageUpdate, FallsBackWhenTheMainServerFailsOrLies) {
     server.On("/main/Hall.version", {.status = 500});
     server.Serve("/main/Hall_" + manifest.version + ".manifest", "<html>Sign in to the hotel's network</html>");

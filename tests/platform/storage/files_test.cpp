@@ -1,6 +1,7 @@
 #include "platform/storage/files.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "platform/core/error.h"
 #include "support/temp_dir.h"
@@ -23,6 +24,48 @@ TEST(Files, MakeTheirFoldersAndLeaveNoDrafts) {
     EXPECT_THAT(Files::List(dir.Path(), "*", Files::Depth::All), ElementsAre(dir / "a/c/[3].lua", dir / "a/one.txt"));
     EXPECT_THAT(Files::List(dir / "a/c", "[?].*"), SizeIs(1));
     EXPECT_THAT(Files::ListFolders(dir.Path()), ElementsAre(dir / "a", dir / "b"));
+}
+
+// A kill between the write of a draft and its rename leaves the draft, which the next start deletes, unless a writer
+// that still runs has just changed it.
+TEST(Files, DeleteTheDraftsThatAKillLeft) {
+    namespace fs = std::filesystem;
+    const Testing::TempDir dir;
+    const auto start = fs::file_time_type::clock::now();
+    const std::string draft = ".0123456789abcdef0123456789abcdef.tmp";
+    for (const auto& [name, age] :
+         std::initializer_list<std::pair<std::string, int>>{{draft, 60},
+                                                            {"a/b/" + draft, 60},
+                                                            {"a/" + draft.substr(0, 20) + ".tmp", 60},
+                                                            {"a/kept.tmp", 60},
+                                                            {"a/" + draft + ".json", 60},
+                                                            {"b/" + draft, -60}}) {
+        Files::WriteText(dir / name, "half");
+        fs::last_write_time(dir / name, start - std::chrono::seconds(age));
+    }
+    Files::DeleteDrafts(dir.Path(), start);
+    Files::DeleteDrafts(dir / "missing", start);
+
+    EXPECT_THAT(Files::List(dir.Path(), "*", Files::Depth::All),
+                ElementsAre(dir / ("a/" + draft.substr(0, 20) + ".tmp"), dir / ("a/" + draft + ".json"),
+                            dir / "a/kept.tmp", dir / ("b/" + draft)));
+}
+
+// The app checks the room before it downloads, so a folder that it may not write in must have none. A child process
+// checks it, as someone other than the superuser, for whom no folder is closed.
+TEST(Files, HaveNoRoomWhereTheyMayNotBeWritten) {
+    const Testing::TempDir dir;
+    Files::CreateFolder(dir / "closed");
+    std::filesystem::permissions(dir / "closed", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    EXPECT_GT(Files::FreeSpace(dir.Path()), 0u);
+    EXPECT_EXIT(
+        {
+            constexpr uid_t kNobody = 65534;
+            if (geteuid() == 0 && setuid(kNobody) != 0) _exit(2);
+            _exit(Files::FreeSpace(dir / "closed") == 0 ? 0 : 1);
+        },
+        ExitedWithCode(0), "");
 }
 
 TEST(Files, JoinOnlyNamesThatStayInside) {
