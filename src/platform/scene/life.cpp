@@ -80,8 +80,17 @@ void Life::Attach(SceneObject& tree) {
     });
 }
 
+void Life::Attach(std::span<Component* const> components) {
+    if (components.empty()) return;
+    const Walk walk;
+    for (Component* component : components) {
+        if (!component->IsDestroyed()) Attach(*component);
+    }
+}
+
 void Life::Attach(Component& component) {
-    if (!std::exchange(component.isAttached, true)) Guard("an attach hook", [&] { component.OnAttach(); });
+    if (!std::exchange(component.isAttached, true) && component.Has(Component::kAttach))
+        Guard("an attach hook", [&] { component.OnAttach(); });
 }
 
 void Life::Settle(std::span<const Ref<SceneObject>> trees) {
@@ -95,15 +104,15 @@ void Life::Settle(std::span<const Ref<SceneObject>> trees) {
 
 void Life::Settle(Component& component) {
     const auto isActive = [&] { return component.node && component.node->activeInHierarchy && !component.isDying; };
-    if (isActive() && !std::exchange(component.isCreated, true))
+    if (isActive() && !std::exchange(component.isCreated, true) && component.Has(Component::kCreate))
         Guard("a creation hook", [&] { component.OnCreate(); });
 
     const bool shouldRun = isActive() && component.enabled;
     if (std::exchange(component.isRunning, shouldRun) == shouldRun) return;
     HookList::Refile(component);
-    if (shouldRun) {
+    if (shouldRun && component.Has(Component::kEnable)) {
         Guard("an enable hook", [&] { component.OnEnable(); });
-    } else {
+    } else if (!shouldRun && component.Has(Component::kDisable)) {
         Guard("a disable hook", [&] { component.OnDisable(); });
     }
 }
@@ -145,7 +154,8 @@ void Life::End(Component& component) {
 void Life::RunDestroyHook(Component& component) {
     if (std::exchange(component.isDying, true)) return;
     if (component.isRunning) Settle(component);
-    if (component.isCreated && !component.IsDestroyed()) Guard("a destroy hook", [&] { component.OnDestroy(); });
+    if (component.isCreated && !component.IsDestroyed() && component.Has(Component::kDestroy))
+        Guard("a destroy hook", [&] { component.OnDestroy(); });
 }
 
 void Life::Dismantle(SceneObject& tree) {

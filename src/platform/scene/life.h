@@ -15,6 +15,8 @@ public:
     /// Runs the attach hooks that are due, parents first.
     static void Attach(SceneObject& tree);
     static void Attach(Component& component);
+    /// The same for components of one new tree, listed parents first.
+    static void Attach(std::span<Component* const> components);
 
     /// Brings each tree in line with its switch and its parent.
     static void Settle(std::span<const Ref<SceneObject>> trees);
