@@ -60,6 +60,8 @@ Ref<SceneObject> Cloner::CopyTree(const SceneObject& original, Ref<Component>* c
 }
 
 Ref<SceneObject> Cloner::CopyObject(const SceneObject& original, Pending& pending) {
+    for (const Ref<Component>& component : original.components) Life::Prefetch(*component);
+    Life::PrefetchChildren(original);
     Ref<SceneObject> handle = Make<SceneObject>(SceneObject::Key(), original.name);
     SceneObject& copy = *handle;
     original.twin = &copy;

@@ -17,7 +17,9 @@ public:
         State& state = Shared();
         state.noted.resize(first);
         if (--state.depth > 0) return;
+        constexpr size_t kAhead = 4;
         while (!state.remains.empty()) {
+            if (state.remains.size() > kAhead) __builtin_prefetch(state.remains.end()[-1 - kAhead].Get());
             const Ref<Object> last = std::move(state.remains.back());
             state.remains.pop_back();
         }
@@ -27,10 +29,16 @@ public:
     static std::vector<Component*>& Notes() { return Shared().noted; }
     static void Keep(Ref<Object> remains) { Shared().remains.push_back(std::move(remains)); }
 
+    /// Each component is a block of its own, and the hooks between them keep the processor from reading ahead, so
+    /// the components a few places on are asked for early.
     template <class Visit>
     void ForEachNoted(Visit visit) const {
+        constexpr size_t kAhead = 4;
         const std::vector<Component*>& noted = Notes();
-        for (size_t index = first; index < noted.size(); ++index) visit(*noted[index]);
+        for (size_t index = first; index < noted.size(); ++index) {
+            if (index + kAhead < noted.size()) Life::Prefetch(*noted[index + kAhead]);
+            visit(*noted[index]);
+        }
     }
 
 private:
@@ -60,13 +68,28 @@ bool Life::ShouldBeActive(const SceneObject& object) {
     return !object.parent || object.parent->activeInHierarchy;
 }
 
+void Life::Prefetch(const Component& component) {
+    __builtin_prefetch(&component);
+    __builtin_prefetch(&component.work);
+}
+
+void Life::PrefetchChildren(const SceneObject& object) {
+    for (const Ref<SceneObject>& child : object.children) {
+        __builtin_prefetch(child.Get());
+        __builtin_prefetch(&child->children);
+        __builtin_prefetch(reinterpret_cast<const char*>(&child->components + 1) - 1);
+    }
+}
+
 void Life::SpreadActivity(SceneObject& object, bool active) {
     if (std::exchange(object.activeInHierarchy, active) == active) return;
+    PrefetchChildren(object);
     for (const Ref<Component>& component : object.components) Walk::Notes().push_back(component.Get());
     for (const Ref<SceneObject>& child : object.children) SpreadActivity(*child, ShouldBeActive(*child));
 }
 
 void Life::NoteComponents(const SceneObject& tree) {
+    PrefetchChildren(tree);
     for (const Ref<Component>& component : tree.components) Walk::Notes().push_back(component.Get());
     for (const Ref<SceneObject>& child : tree.children) NoteComponents(*child);
 }
@@ -170,6 +193,8 @@ void Life::DismantleInWalk(SceneObject& tree) {
     tree.isWorldStale = true;
     tree.checkedAt = 0;
     tree.parent = nullptr;
+    PrefetchChildren(tree);
+    for (const Ref<Component>& component : tree.components) Prefetch(*component);
     for (const Ref<Component>& component : tree.components) Dismantle(*component);
     for (const Ref<SceneObject>& child : tree.children) DismantleInWalk(*child);
     for (Ref<Component>& component : tree.components) Walk::Keep(std::move(component));

@@ -22,6 +22,11 @@ public:
     static void Settle(std::span<const Ref<SceneObject>> trees);
     static void Settle(Component& component);
 
+    /// Each object and component is a block of its own, and the hooks and allocations of a walk keep the processor
+    /// from reading ahead, so a walk asks early for the cache lines that it will read of those it visits next.
+    static void Prefetch(const Component& component);
+    static void PrefetchChildren(const SceneObject& object);
+
     /// Grows whenever an object leaves its parent.
     static constinit inline uint64_t departures = 0;
 
