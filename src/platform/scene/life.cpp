@@ -27,6 +27,8 @@ public:
 
     /// Walks nest, and each one's notes follow those of the walk around it.
     static std::vector<Component*>& Notes() { return Shared().noted; }
+    /// Forgets this walk's notes, to take new ones.
+    void Renote() const { Shared().noted.resize(first); }
     static void Keep(Ref<Object> remains) { Shared().remains.push_back(std::move(remains)); }
 
     /// Each component is a block of its own, and the hooks between them keep the processor from reading ahead, so
@@ -94,6 +96,13 @@ void Life::NoteComponents(const SceneObject& tree) {
     for (const Ref<SceneObject>& child : tree.children) NoteComponents(*child);
 }
 
+void Life::NoteAndDeactivate(SceneObject& tree) {
+    tree.activeInHierarchy = false;
+    PrefetchChildren(tree);
+    for (const Ref<Component>& component : tree.components) Walk::Notes().push_back(component.Get());
+    for (const Ref<SceneObject>& child : tree.children) NoteAndDeactivate(*child);
+}
+
 void Life::Attach(SceneObject& tree) {
     if (tree.IsDestroyed()) return;
     const Walk walk;
@@ -119,10 +128,12 @@ void Life::Attach(Component& component) {
 void Life::Settle(std::span<const Ref<SceneObject>> trees) {
     const Walk walk;
     for (const Ref<SceneObject>& tree : trees) SpreadActivity(*tree, ShouldBeActive(*tree));
-    walk.ForEachNoted([](Component& component) {
-        if (component.work && !component.node->activeInHierarchy) component.work->routines.StopAll();
-        Settle(component);
-    });
+    walk.ForEachNoted(SettleNoted);
+}
+
+void Life::SettleNoted(Component& component) {
+    if (component.work && !component.node->activeInHierarchy) component.work->routines.StopAll();
+    Settle(component);
 }
 
 void Life::Settle(Component& component) {
@@ -143,12 +154,19 @@ void Life::Settle(Component& component) {
 void Life::End(SceneObject& tree) {
     if (std::exchange(tree.isDying, true)) return;
     const Ref<SceneObject> held(&tree);
-    Settle({&held, 1});
+    // One walk notes the components for the disable hooks and for the destroy hooks, unless the first reshape the
+    // tree. Those on objects that were inactive already have nothing to settle.
+    const Walk walk;
+    const uint64_t shape = reshapes;
+    NoteAndDeactivate(tree);
+    walk.ForEachNoted(SettleNoted);
     if (!held) return;
 
     // Until every destroy hook has run the whole tree stays usable, and a hook may still move a part of it to safety.
-    const Walk walk;
-    NoteComponents(tree);
+    if (reshapes != shape) {
+        walk.Renote();
+        NoteComponents(tree);
+    }
     walk.ForEachNoted([&, before = departures](Component& component) {
         if (component.node && (departures == before || component.node->IsWithin(held))) RunDestroyHook(component);
     });
@@ -170,6 +188,7 @@ void Life::End(Component& component) {
     if (component.node) {
         auto& components = component.node->components;
         components.erase(std::find(components.begin(), components.end(), &component));
+        ++reshapes;
     }
     Dismantle(component);
 }

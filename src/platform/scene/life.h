@@ -29,6 +29,8 @@ public:
 
     /// Grows whenever an object leaves its parent.
     static constinit inline uint64_t departures = 0;
+    /// Grows whenever an object gains or loses a child or a component, or its children change places.
+    static constinit inline uint64_t reshapes = 0;
 
     static void End(SceneObject& tree);
     static void End(Component& component);
@@ -39,6 +41,9 @@ private:
     static bool ShouldBeActive(const SceneObject& object);
     static void SpreadActivity(SceneObject& object, bool active);
     static void NoteComponents(const SceneObject& tree);
+    /// Marks a dying tree inactive, and notes all components on it, parents first.
+    static void NoteAndDeactivate(SceneObject& tree);
+    static void SettleNoted(Component& component);
     static void DismantleInWalk(SceneObject& tree);
     static void RunDestroyHook(Component& component);
     static void Dismantle(Component& component);
