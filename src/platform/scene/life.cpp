@@ -32,13 +32,14 @@ public:
     static void Keep(Ref<Object> remains) { Shared().remains.push_back(std::move(remains)); }
 
     /// Each component is a block of its own, and the hooks between them keep the processor from reading ahead, so
-    /// the components a few places on are asked for early.
+    /// the components some places on are asked for early, and their objects once they are in.
     template <class Visit>
     void ForEachNoted(Visit visit) const {
-        constexpr size_t kAhead = 4;
+        constexpr size_t kAhead = 8;
         const std::vector<Component*>& noted = Notes();
         for (size_t index = first; index < noted.size(); ++index) {
             if (index + kAhead < noted.size()) Life::Prefetch(*noted[index + kAhead]);
+            if (index + kAhead / 2 < noted.size()) Life::PrefetchNode(*noted[index + kAhead / 2]);
             visit(*noted[index]);
         }
     }
@@ -74,6 +75,8 @@ void Life::Prefetch(const Component& component) {
     __builtin_prefetch(&component);
     __builtin_prefetch(&component.work);
 }
+
+void Life::PrefetchNode(const Component& component) { __builtin_prefetch(component.node); }
 
 void Life::PrefetchChildren(const SceneObject& object) {
     for (const Ref<SceneObject>& child : object.children) {

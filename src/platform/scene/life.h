@@ -25,6 +25,7 @@ public:
     /// Each object and component is a block of its own, and the hooks and allocations of a walk keep the processor
     /// from reading ahead, so a walk asks early for the cache lines that it will read of those it visits next.
     static void Prefetch(const Component& component);
+    static void PrefetchNode(const Component& component);
     static void PrefetchChildren(const SceneObject& object);
 
     /// Grows whenever an object leaves its parent.
