@@ -106,7 +106,7 @@ Component* Cloner::CopyOf(const Component& original) {
     // Until the copy joins the scene, its components stand in the order of the original's.
     const auto& components = original.node->components;
     const auto index = std::find(components.begin(), components.end(), &original) - components.begin();
-    return copy->components[index].Get();
+    return index < std::ssize(copy->components) ? copy->components[index].Get() : nullptr;
 }
 
 Object* Cloner::TwinOf(Object* object) {
