@@ -10,6 +10,44 @@ namespace {
 
 std::byte* BytesOf(void* address) { return static_cast<std::byte*>(address); }
 
+/// The bytes to copy for a field, or 0 when its own assignment copies it. A vector counts as plain: it holds only
+/// floats, and its copy is the library's own only so that a new one can start at zero.
+size_t PlainSizeOf(const Field& field) {
+    if (!field.storage) return 0;
+    if (field.storage->plainSize > 0 || !field.type || field.type->kind != Type::Kind::Vector) {
+        return field.storage->plainSize;
+    }
+    for (const auto& [id, size] : {std::pair(&typeid(Vec2), sizeof(Vec2)), std::pair(&typeid(Vec3), sizeof(Vec3)),
+                                   std::pair(&typeid(Vec4), sizeof(Vec4)), std::pair(&typeid(Quat), sizeof(Quat))}) {
+        if (*field.type->id == *id) return size;
+    }
+    return 0;
+}
+
+/// Two copies of a fixed width that overlap cover any size from that width to twice it.
+template <size_t kWidth>
+void CopyOverlapping(std::byte* to, const std::byte* from, size_t size) {
+    std::memcpy(to, from, kWidth);
+    std::memcpy(to + size - kWidth, from + size - kWidth, kWidth);
+}
+
+/// Most runs of plain fields are a few bytes long, and a call to `memcpy` costs more than copying them.
+void CopyBytes(std::byte* to, const std::byte* from, size_t size) {
+    if (size > 32) {
+        std::memcpy(to, from, size);
+    } else if (size >= 16) {
+        CopyOverlapping<16>(to, from, size);
+    } else if (size >= 8) {
+        CopyOverlapping<8>(to, from, size);
+    } else if (size >= 4) {
+        CopyOverlapping<4>(to, from, size);
+    } else if (size >= 2) {
+        CopyOverlapping<2>(to, from, size);
+    } else if (size == 1) {
+        *to = *from;
+    }
+}
+
 bool TakesTheRest(const Method& method) {
     return !method.parameters.empty() && method.parameters.back()->kind == Type::Kind::Arguments;
 }
@@ -147,7 +185,7 @@ void* Class::Upcast(void* address, const std::type_info& ancestor) const {
 void Class::PlanCopy(Object* sample, std::vector<CopyStep>& plan) const {
     if (base) base->PlanCopy(sample, plan);
     for (const Field* field : authored) {
-        const size_t size = field->storage ? field->storage->plainSize : 0;
+        const size_t size = PlainSizeOf(*field);
         const ptrdiff_t offset = field->storage ? BytesOf(field->locate(*field, sample)) - BytesOf(sample) : 0;
         const bool followsLast = !plan.empty() && plan.back().size > 0 &&
                                  plan.back().offset + static_cast<ptrdiff_t>(plan.back().size) == offset;
@@ -165,7 +203,7 @@ void Class::CopyAuthored(const Object& from, Object& to) const {
     to.description = this;
     for (const auto& [offset, size, field] : copyPlan) {
         if (size > 0) {
-            std::memcpy(BytesOf(&to) + offset, BytesOf(source) + offset, size);
+            CopyBytes(BytesOf(&to) + offset, BytesOf(source) + offset, size);
         } else if (field->storage) {
             field->storage->copy(BytesOf(source) + offset, BytesOf(&to) + offset);
         } else {

@@ -15,11 +15,22 @@ public:
     static void InstantiateChildren(const SceneObject& original);
 
 private:
-    static Ref<SceneObject> CopyTree(const SceneObject& original, Ref<Component>* component);
-    /// Adds to `holders` the copied components that have references to remap, parents first.
-    static Ref<SceneObject> CopyObject(const SceneObject& original, std::vector<Component*>& holders);
+    /// The copied components that need another look, parents first.
+    struct Pending {
+        std::vector<Component*> holders;    ///< Those with references to remap.
+        std::vector<Component*> attachers;  ///< Those with an attach hook to run; the others count as attached.
+    };
+
+    static Ref<SceneObject> CopyTree(const SceneObject& original, Ref<Component>* component, Pending& pending);
+    static Ref<SceneObject> CopyObject(const SceneObject& original, Pending& pending);
+    /// Null when the object or component lies outside the tree being copied.
+    static SceneObject* CopyOf(const SceneObject& original);
+    static Component* CopyOf(const Component& original);
     static Object* TwinOf(Object* object);
-    static void ForgetTwins(const SceneObject& original);
+
+    /// Each copy has its own number, so that the twins that an earlier one left behind are known to be stale.
+    static inline uint64_t copies = 0;
+    static inline uint64_t current = 0;
 };
 
 }  // namespace Platform

@@ -23,7 +23,7 @@ enum class ObjectChange {
 /// Life goes: `OnCreate` once, when the object is first active; `OnEnable`; `OnStart` once, before the first update;
 /// the frame hooks; `OnDisable`; `OnDestroy`, if it was created. The first two run inside the call that adds or
 /// activates the component, after its template fields are set. Each hook is a boundary: what it throws is logged. A
-/// frame hook that a class does not override costs nothing.
+/// hook that a class does not override is never called, so a frame hook that it lacks costs nothing.
 ///
 /// A constructor only sets fields: the component is on no object yet, and may be part of a template for ever.
 class Component : public Object {
@@ -90,7 +90,19 @@ private:
     friend class Life;
     friend void DescribeScene();
 
-    enum Hook { kStart, kFixedStep, kUpdate, kLateUpdate, kListedHooks, kObjectChanged = kListedHooks };
+    enum Hook {
+        kStart,
+        kFixedStep,
+        kUpdate,
+        kLateUpdate,
+        kListedHooks,
+        kObjectChanged = kListedHooks,
+        kAttach,
+        kCreate,
+        kEnable,
+        kDisable,
+        kDestroy,
+    };
 
     struct Blueprint {
         Ref<Component> (*make)();
@@ -105,6 +117,7 @@ private:
     bool Has(Hook hook) const { return blueprint->hooks >> hook & 1; }
     Work& TheWork();
 
+    // The walks over a tree read these and the header before them, so they come first: 56 bytes from the start.
     bool enabled = true;
     bool isAttached = false;
     bool isCreated = false;
@@ -113,9 +126,8 @@ private:
     bool isDying = false;
     SceneObject* node = nullptr;
     const Blueprint* blueprint = nullptr;
-    mutable Component* twin = nullptr;           ///< Its copy, while it is being cloned.
-    std::array<uint32_t, kListedHooks> slots{};  ///< Its place in each hook list, counted from 1.
     std::unique_ptr<Work> work;
+    std::array<uint32_t, kListedHooks> slots{};  ///< Its place in each hook list, counted from 1.
 };
 
 template <class T>
@@ -123,6 +135,11 @@ void Component::Made(T& component) {
     // A hook that is inherited unchanged still has a pointer type that names `Component`.
     using Plain = void (Component::*)();
     using Change = void (Component::*)(ObjectChange);
+    constexpr bool attach = !requires { requires std::is_same_v<decltype(&T::OnAttach), Plain>; };
+    constexpr bool create = !requires { requires std::is_same_v<decltype(&T::OnCreate), Plain>; };
+    constexpr bool enable = !requires { requires std::is_same_v<decltype(&T::OnEnable), Plain>; };
+    constexpr bool disable = !requires { requires std::is_same_v<decltype(&T::OnDisable), Plain>; };
+    constexpr bool destroy = !requires { requires std::is_same_v<decltype(&T::OnDestroy), Plain>; };
     constexpr bool start = !requires { requires std::is_same_v<decltype(&T::OnStart), Plain>; };
     constexpr bool fixedStep = !requires { requires std::is_same_v<decltype(&T::OnFixedStep), Plain>; };
     constexpr bool update = !requires { requires std::is_same_v<decltype(&T::OnUpdate), Plain>; };
@@ -131,7 +148,9 @@ void Component::Made(T& component) {
 
     static constexpr Blueprint kBlueprint{[]() -> Ref<Component> { return Make<T>(); },
                                           start << kStart | fixedStep << kFixedStep | update << kUpdate |
-                                              lateUpdate << kLateUpdate | changed << kObjectChanged};
+                                              lateUpdate << kLateUpdate | changed << kObjectChanged |
+                                              attach << kAttach | create << kCreate | enable << kEnable |
+                                              disable << kDisable | destroy << kDestroy};
     static_cast<Component&>(component).blueprint = &kBlueprint;
 }
 

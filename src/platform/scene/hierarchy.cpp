@@ -86,11 +86,13 @@ std::vector<Ref<SceneObject>>* SceneObject::Siblings() const {
 
 void SceneObject::Link(SceneObject* newParent) {
     parent = newParent;
+    ++Life::reshapes;
     if (auto* siblings = Siblings()) siblings->emplace_back(this);
 }
 
 void SceneObject::Unlink() {
     ++Life::departures;
+    ++Life::reshapes;
     if (auto* siblings = Siblings()) std::erase(*siblings, this);
     parent = nullptr;
 }
@@ -126,6 +128,7 @@ void SceneObject::SetSiblingIndex(int index) {
     const Ref self(this);
     siblings->erase(siblings->begin() + current);
     siblings->insert(siblings->begin() + index, self);
+    ++Life::reshapes;
     if (parent) parent->Notify(ObjectChange::Children);
 }
 

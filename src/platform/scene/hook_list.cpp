@@ -9,9 +9,7 @@ HookList& HookList::Of(Component::Hook hook) {
     return (*lists)[hook];
 }
 
-void HookList::Refile(Component& component) {
-    if (component.blueprint->hooks % (1 << Component::kListedHooks) == 0) return;
-
+void HookList::RefileListed(Component& component) {
     const bool awaitsStart = component.Has(Component::kStart) && !component.isStarted;
     for (const auto hook : {Component::kStart, Component::kFixedStep, Component::kUpdate, Component::kLateUpdate}) {
         const bool belongs = component.isRunning && component.Has(hook) && (hook == Component::kStart) == awaitsStart;

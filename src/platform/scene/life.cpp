@@ -17,7 +17,9 @@ public:
         State& state = Shared();
         state.noted.resize(first);
         if (--state.depth > 0) return;
+        constexpr size_t kAhead = 4;
         while (!state.remains.empty()) {
+            if (state.remains.size() > kAhead) __builtin_prefetch(state.remains.end()[-1 - kAhead].Get());
             const Ref<Object> last = std::move(state.remains.back());
             state.remains.pop_back();
         }
@@ -25,12 +27,21 @@ public:
 
     /// Walks nest, and each one's notes follow those of the walk around it.
     static std::vector<Component*>& Notes() { return Shared().noted; }
+    /// Forgets this walk's notes, to take new ones.
+    void Renote() const { Shared().noted.resize(first); }
     static void Keep(Ref<Object> remains) { Shared().remains.push_back(std::move(remains)); }
 
+    /// Each component is a block of its own, and the hooks between them keep the processor from reading ahead, so
+    /// the components some places on are asked for early, and their objects once they are in.
     template <class Visit>
     void ForEachNoted(Visit visit) const {
+        constexpr size_t kAhead = 8;
         const std::vector<Component*>& noted = Notes();
-        for (size_t index = first; index < noted.size(); ++index) visit(*noted[index]);
+        for (size_t index = first; index < noted.size(); ++index) {
+            if (index + kAhead < noted.size()) Life::Prefetch(*noted[index + kAhead]);
+            if (index + kAhead / 2 < noted.size()) Life::PrefetchNode(*noted[index + kAhead / 2]);
+            visit(*noted[index]);
+        }
     }
 
 private:
@@ -60,15 +71,39 @@ bool Life::ShouldBeActive(const SceneObject& object) {
     return !object.parent || object.parent->activeInHierarchy;
 }
 
+void Life::Prefetch(const Component& component) {
+    __builtin_prefetch(&component);
+    __builtin_prefetch(&component.work);
+}
+
+void Life::PrefetchNode(const Component& component) { __builtin_prefetch(component.node); }
+
+void Life::PrefetchChildren(const SceneObject& object) {
+    for (const Ref<SceneObject>& child : object.children) {
+        __builtin_prefetch(child.Get());
+        __builtin_prefetch(&child->children);
+        __builtin_prefetch(reinterpret_cast<const char*>(&child->components + 1) - 1);
+    }
+}
+
 void Life::SpreadActivity(SceneObject& object, bool active) {
     if (std::exchange(object.activeInHierarchy, active) == active) return;
+    PrefetchChildren(object);
     for (const Ref<Component>& component : object.components) Walk::Notes().push_back(component.Get());
     for (const Ref<SceneObject>& child : object.children) SpreadActivity(*child, ShouldBeActive(*child));
 }
 
 void Life::NoteComponents(const SceneObject& tree) {
+    PrefetchChildren(tree);
     for (const Ref<Component>& component : tree.components) Walk::Notes().push_back(component.Get());
     for (const Ref<SceneObject>& child : tree.children) NoteComponents(*child);
+}
+
+void Life::NoteAndDeactivate(SceneObject& tree) {
+    tree.activeInHierarchy = false;
+    PrefetchChildren(tree);
+    for (const Ref<Component>& component : tree.components) Walk::Notes().push_back(component.Get());
+    for (const Ref<SceneObject>& child : tree.children) NoteAndDeactivate(*child);
 }
 
 void Life::Attach(SceneObject& tree) {
@@ -80,30 +115,41 @@ void Life::Attach(SceneObject& tree) {
     });
 }
 
+void Life::Attach(std::span<Component* const> components) {
+    if (components.empty()) return;
+    const Walk walk;
+    for (Component* component : components) {
+        if (!component->IsDestroyed()) Attach(*component);
+    }
+}
+
 void Life::Attach(Component& component) {
-    if (!std::exchange(component.isAttached, true)) Guard("an attach hook", [&] { component.OnAttach(); });
+    if (!std::exchange(component.isAttached, true) && component.Has(Component::kAttach))
+        Guard("an attach hook", [&] { component.OnAttach(); });
 }
 
 void Life::Settle(std::span<const Ref<SceneObject>> trees) {
     const Walk walk;
     for (const Ref<SceneObject>& tree : trees) SpreadActivity(*tree, ShouldBeActive(*tree));
-    walk.ForEachNoted([](Component& component) {
-        if (component.work && !component.node->activeInHierarchy) component.work->routines.StopAll();
-        Settle(component);
-    });
+    walk.ForEachNoted(SettleNoted);
+}
+
+void Life::SettleNoted(Component& component) {
+    if (component.work && !component.node->activeInHierarchy) component.work->routines.StopAll();
+    Settle(component);
 }
 
 void Life::Settle(Component& component) {
     const auto isActive = [&] { return component.node && component.node->activeInHierarchy && !component.isDying; };
-    if (isActive() && !std::exchange(component.isCreated, true))
+    if (isActive() && !std::exchange(component.isCreated, true) && component.Has(Component::kCreate))
         Guard("a creation hook", [&] { component.OnCreate(); });
 
     const bool shouldRun = isActive() && component.enabled;
     if (std::exchange(component.isRunning, shouldRun) == shouldRun) return;
     HookList::Refile(component);
-    if (shouldRun) {
+    if (shouldRun && component.Has(Component::kEnable)) {
         Guard("an enable hook", [&] { component.OnEnable(); });
-    } else {
+    } else if (!shouldRun && component.Has(Component::kDisable)) {
         Guard("a disable hook", [&] { component.OnDisable(); });
     }
 }
@@ -111,12 +157,19 @@ void Life::Settle(Component& component) {
 void Life::End(SceneObject& tree) {
     if (std::exchange(tree.isDying, true)) return;
     const Ref<SceneObject> held(&tree);
-    Settle({&held, 1});
+    // One walk notes the components for the disable hooks and for the destroy hooks, unless the first reshape the
+    // tree. Those on objects that were inactive already have nothing to settle.
+    const Walk walk;
+    const uint64_t shape = reshapes;
+    NoteAndDeactivate(tree);
+    walk.ForEachNoted(SettleNoted);
     if (!held) return;
 
     // Until every destroy hook has run the whole tree stays usable, and a hook may still move a part of it to safety.
-    const Walk walk;
-    NoteComponents(tree);
+    if (reshapes != shape) {
+        walk.Renote();
+        NoteComponents(tree);
+    }
     walk.ForEachNoted([&, before = departures](Component& component) {
         if (component.node && (departures == before || component.node->IsWithin(held))) RunDestroyHook(component);
     });
@@ -138,6 +191,7 @@ void Life::End(Component& component) {
     if (component.node) {
         auto& components = component.node->components;
         components.erase(std::find(components.begin(), components.end(), &component));
+        ++reshapes;
     }
     Dismantle(component);
 }
@@ -145,7 +199,8 @@ void Life::End(Component& component) {
 void Life::RunDestroyHook(Component& component) {
     if (std::exchange(component.isDying, true)) return;
     if (component.isRunning) Settle(component);
-    if (component.isCreated && !component.IsDestroyed()) Guard("a destroy hook", [&] { component.OnDestroy(); });
+    if (component.isCreated && !component.IsDestroyed() && component.Has(Component::kDestroy))
+        Guard("a destroy hook", [&] { component.OnDestroy(); });
 }
 
 void Life::Dismantle(SceneObject& tree) {
@@ -160,6 +215,8 @@ void Life::DismantleInWalk(SceneObject& tree) {
     tree.isWorldStale = true;
     tree.checkedAt = 0;
     tree.parent = nullptr;
+    PrefetchChildren(tree);
+    for (const Ref<Component>& component : tree.components) Prefetch(*component);
     for (const Ref<Component>& component : tree.components) Dismantle(*component);
     for (const Ref<SceneObject>& child : tree.children) DismantleInWalk(*child);
     for (Ref<Component>& component : tree.components) Walk::Keep(std::move(component));

@@ -72,6 +72,7 @@ void SceneObject::Hold(Ref<Component> component) {
     component->node = this;
     isWatched |= component->Has(Component::kObjectChanged);
     components.push_back(std::move(component));
+    ++Life::reshapes;
 }
 
 Ref<Component> SceneObject::GetComponent(const Class& type) const {

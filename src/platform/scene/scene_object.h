@@ -210,7 +210,8 @@ private:
     int instanceId;
     std::vector<Ref<SceneObject>> children;
     boost::container::small_vector<Ref<Component>, 3> components;
-    mutable SceneObject* twin = nullptr;  ///< Its copy, while it is being cloned.
+    mutable SceneObject* twin = nullptr;  ///< Its copy, while it is being cloned; stale once `twinCopy` is past.
+    mutable uint64_t twinCopy = 0;        ///< The number of the copy that set `twin`.
 
     std::string name;
     std::string tag;

@@ -70,14 +70,20 @@ TEST(Life, SurvivesDestructionFromInsideAnyHook) {
     }
 }
 
-TEST(Life, LetsADestroyHookRescueAChild) {
-    const auto owner = Probe::On("a");
-    const auto child = Probe::On("b", owner->Node());
-    owner->trigger = "destroy";
-    owner->action = [&] { child->Node()->SetParent({}); };
+TEST(Life, LetsADisableOrDestroyHookRescueAChild) {
+    for (const char* hook : {"disable", "destroy"}) {
+        SCOPED_TRACE(hook);
+        const auto owner = Probe::On("a");
+        const auto child = Probe::On("b", owner->Node());
+        owner->trigger = hook;
+        owner->action = [&] { child->Node()->SetParent({}); };
+        Probe::TakeJournal();
 
-    DestroyNow(owner->Node());
-    EXPECT_TRUE(child->IsActiveAndEnabled());
+        DestroyNow(owner->Node());
+        EXPECT_TRUE(child->IsActiveAndEnabled());
+        EXPECT_EQ(Probe::TakeJournal().find("b.destroy"), std::string::npos);
+        DestroyNow(child->Node());
+    }
 }
 
 TEST(Life, RefusesSceneOperationsAfterDestruction) {

@@ -39,7 +39,10 @@ struct Panel : Component {
     Chain<> onClick;
 };
 
+struct Badge : Component {};
+
 const Bindings kBindings([] {
+    Describe<Badge, Component>("Badge");
     DescribeEnum<Side>("Side", {{"Left", Side::Left}, {"Right", Side::Right}});
     Describe<Slot>("Slot").Field("anchor", &Slot::anchor).Field("size", &Slot::size);
     Describe<Panel, Component>("Panel")
@@ -105,6 +108,22 @@ TEST_F(Templates, CloneAuthoredFieldsAndRemapWhatPointsInside) {
     EXPECT_EQ(first.Get()->HandleCount(), 1);
     EXPECT_EQ(first->title, "商店");
     EXPECT_EQ(first->slots.at(0).size, 3);
+}
+
+TEST_F(Templates, RemapToTheSamePlaceInTheCopyAndLeaveWhatPointsOutOfIt) {
+    const auto window = Read(R"({"components": {"Badge": {}, "Panel": {}}, "children": [{"name": "bar", "children": [
+        {"name": "inner", "components": {"Panel": {"partner": "Window", "slots": [{"anchor": "bar"}]}}}]}]})");
+    const auto inner = window->Get("bar/inner")->GetComponent<Panel>();
+
+    const auto whole = Instantiate(window);
+    const auto innerCopy = whole->Get("bar/inner")->GetComponent<Panel>();
+    EXPECT_EQ(innerCopy->partner, whole->GetComponent<Panel>());
+    EXPECT_EQ(innerCopy->slots.at(0).anchor, whole->Get("bar"));
+
+    // The copy before took along what the inner panel points to; a copy of the panel alone does not.
+    const auto part = Instantiate(inner);
+    EXPECT_EQ(part->partner, window->GetComponent<Panel>());
+    EXPECT_EQ(part->slots.at(0).anchor, window->Get("bar"));
 }
 
 TEST_F(Templates, ExtendOthersAtAnyNode) {
