@@ -16,12 +16,22 @@ namespace HotGame {
 
 using namespace Platform;
 
+namespace {
+
+/// How long the game server has to accept the player.
+constexpr float kBindSeconds = 10;
+
+}  // namespace
+
 void LoginScene::OnStart() {
     Visit::OpenScene("login");
     Utils::BindButton(Node(), "leave", &Visit::Leave);
     OnEvent(SdkEvents::MSG_LOGIN_SUCCESS, {this, &LoginScene::OnLoggedIn});
     OnEvent(Events::SOCKET_CONNECT_SUCCESS, {this, &LoginScene::OnConnected});
-    OnMessage("bind_user", [self = Ref(this)](const Json&) { self->StartRoutine(self->OpenTable()); });
+    OnMessage("bind_user", [self = Ref(this)](const Json&) {
+        self->isBound = true;
+        self->StartRoutine(self->OpenTable());
+    });
 
     Say("string_fetching");
     Res::SyncGroups({this, &LoginScene::ShowProgress}, {this, &LoginScene::OnFetched}, {"game"});
@@ -60,6 +70,10 @@ void LoginScene::OnConnected(Args) {
                             {"bind_flag", Member(address, "bind_flag")},
                             {"encrypt_key", Member(address, "encrypt_key")}};
     NetCenter::Send({{"cmd", "bind_user"}, {"params", params}});
+    // A server that took the connection may still never answer.
+    CallAfter(kBindSeconds, [self = Ref(this)] {
+        if (!self->isBound) Visit::Abandon("string_connection_lost");
+    });
 }
 
 Routine LoginScene::OpenTable() {

@@ -18,7 +18,8 @@ private:
     Platform::Routine OpenTable();
     void Say(const std::string& textKey);
 
-    Json address;  ///< Of the game server, with the key setup that it wants.
+    Json address;          ///< Of the game server, with the key setup that it wants.
+    bool isBound = false;  ///< The server has accepted the player.
 };
 
 }  // namespace HotGame

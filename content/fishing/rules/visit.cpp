@@ -11,7 +11,11 @@ namespace HotGame::Visit {
 
 namespace {
 
+/// The player has been told that the visit is over, or has left.
+bool isOver = false;
+
 void HangUp() {
+    isOver = true;
     Game::playing = false;
     NetCenter::Close();
     NetCenter::Clear();
@@ -25,6 +29,7 @@ void OpenScene(const std::string& name) {
 }
 
 void WatchConnection() {
+    isOver = false;
     const auto onLoss = [](const auto&) { Abandon("string_connection_lost"); };
     EventCenter::Listen(Events::SOCKET_CONNECT_FAILED, onLoss);
     EventCenter::Listen(Events::SOCKET_CONNECT_ERROR, onLoss);
@@ -38,6 +43,8 @@ void Leave() {
 }
 
 void Abandon(const std::string& reason) {
+    // A lost server is often reported twice, by the socket and by the table's heartbeat.
+    if (isOver) return;
     HangUp();
     const Ref<MessageBox> box = MessageBox::Inst();
     box ? box->Show(&Leave, reason) : Leave();

@@ -47,6 +47,20 @@ void PostLogin(std::string_view path, FormFields fields, std::string_view addres
     Http::Instance()->HttpPost(base + std::string(path), fields, &LoginManager::LoginResult, kLoginTimeLimit);
 }
 
+/// Runs a step of the chain after the login, which gives true when it led on. The chain stops without a word at a step
+/// that does not, and the waiting window would then cover the login screen for its whole patience: it goes at once.
+template <class Step>
+void GoOn(Step step) {
+    bool hasLedOn = false;
+    try {
+        hasLedOn = step();
+    } catch (...) {
+        UIManager::CloseUI(kWaitingWindow);
+        throw;
+    }
+    if (!hasLedOn) UIManager::CloseUI(kWaitingWindow);
+}
+
 void BindToProduct(int32_t userid, Text deviceId, Text snsToken) {
     const QueryParams params{{"appId", ToText(HLConfigs::appId)},
                              {"clientId", HLConfigs::clientId()},
@@ -57,10 +71,30 @@ void BindToProduct(int32_t userid, Text deviceId, Text snsToken) {
                              {"snsToken", snsToken},
                              {"uuid", GetDeviceUUID()}};
     const auto enter = [](bool ok, Text text) {
-        if (AcceptedResult(ok, text)) LoginManager::nvmjloginSuccess(text);
+        GoOn([&] {
+            if (!AcceptedResult(ok, text)) return false;
+            LoginManager::nvmjloginSuccess(text);
+            return true;
+        });
     };
     Http::Instance()->HttpGet(HLConfigs::Get().loginUrl + "open/v3/user/processSnsId?" + PlainQuery(params), enter,
                               kChainTimeLimit);
+}
+
+void AskForProductToken(int32_t userid, const std::string& deviceId, const std::string& token) {
+    const std::string url =
+        fmt::format("{}open/v4/user/get_login_token?app_id={}&game_id={}&client_id={}&user_id={}&token={}",
+                    Configs::Get().mainloginUrl, Configs::appId, Configs::gameId,
+                    PlainQueryValue(Configs::Get().mainclientId), userid, PlainQueryValue(token));
+    const auto bind = [userid, deviceId](bool ok, Text reply) {
+        GoOn([&] {
+            const auto granted = AcceptedResult(ok, reply);
+            if (granted)
+                BindToProduct(userid, deviceId, TextForm(RequireMember(RequireMember(*granted, "data"), "token")));
+            return granted.has_value();
+        });
+    };
+    Http::Instance()->HttpGet(url, bind, kChainTimeLimit);
 }
 
 }  // namespace
@@ -97,25 +131,18 @@ void LoginManager::LoginSuc(Text text) {
 void LoginManager::VIRELoginSuc(Text text) { Util::IsVexmo() ? HLSdkLoginSuc(text) : LoginGame(text); }
 
 void LoginManager::LoginGame(Text text) {
-    const Json result = ParseJson(text, "the login result");
-    const std::string token = TextForm(RequireMember(result, "token"));
-    const std::string jwt = TextForm(RequireMember(result, "jwttoken"));
-    const std::string deviceId = TextForm(Member(result, "deviceId"));
-    const auto userid = Parse<int32_t>(TextForm(RequireMember(result, "userId")));
-    DataStorage::VIRELoginToken.Save(token);
-    DataStorage::VIREJwtToken.Save(jwt);
-    AccountData::Instance()->SetKemoInfo(userid, deviceId);
-
-    const std::string url =
-        fmt::format("{}open/v4/user/get_login_token?app_id={}&game_id={}&client_id={}&user_id={}&token={}",
-                    Configs::Get().mainloginUrl, Configs::appId, Configs::gameId,
-                    PlainQueryValue(Configs::Get().mainclientId), userid, PlainQueryValue(token));
-    const auto bind = [userid, deviceId](bool ok, Text reply) {
-        if (const auto granted = AcceptedResult(ok, reply)) {
-            BindToProduct(userid, deviceId, TextForm(RequireMember(RequireMember(*granted, "data"), "token")));
-        }
-    };
-    Http::Instance()->HttpGet(url, bind, kChainTimeLimit);
+    GoOn([&] {
+        const Json result = ParseJson(text, "the login result");
+        const std::string token = TextForm(RequireMember(result, "token"));
+        const std::string jwt = TextForm(RequireMember(result, "jwttoken"));
+        const std::string deviceId = TextForm(Member(result, "deviceId"));
+        const auto userid = Parse<int32_t>(TextForm(RequireMember(result, "userId")));
+        DataStorage::VIRELoginToken.Save(token);
+        DataStorage::VIREJwtToken.Save(jwt);
+        AccountData::Instance()->SetKemoInfo(userid, deviceId);
+        AskForProductToken(userid, deviceId, token);
+        return true;
+    });
 }
 
 void LoginManager::nvmjloginSuccess(Text text) {

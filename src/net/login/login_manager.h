@@ -8,7 +8,7 @@ namespace Halmora {
 ///
 /// A native login and a web login both give a platform account. `LoginGame` trades its token for one of the mahjong
 /// product, binds that on the product's account server, and connects to the hall server that the reply names. Only the
-/// web login reports failure; after it, the chain just stops.
+/// web login reports failure; after it, the chain just stops, and takes its waiting window away.
 class LoginManager {
 public:
     using Text = const std::string&;

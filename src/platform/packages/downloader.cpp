@@ -49,16 +49,23 @@ struct Downloader::Run {
         for (size_t index; !token.stop_requested() && (index = next++) < files.size();) Fetch(*files[index], token);
     }
 
+    /// The time limit is the file's, over all its attempts: a server that takes the request and never answers would
+    /// otherwise hold the download for the limit once for each retry.
     void Fetch(File& file, std::stop_token token) {
+        using Seconds = std::chrono::duration<float>;
+        const auto deadline = std::chrono::steady_clock::now() + Seconds(limits.timeLimit);
+        const auto secondsLeft = [&] { return Seconds(deadline - std::chrono::steady_clock::now()).count(); };
+        const bool isLimited = limits.timeLimit > 0;
         file.isDone = false;
         for (int64_t attempt = 0; !token.stop_requested(); WaitBeforeAttempt(++attempt, token)) {
             try {
-                FetchBundle(store->Cache(), file.bundle, file.addresses[attempt % 2], limits.timeLimit, token,
-                            [&](int64_t bytes) { file.bytesOnDisk = bytes; });
+                if (isLimited && secondsLeft() <= 0) throw IoError("The time limit ran out");
+                FetchBundle(store->Cache(), file.bundle, file.addresses[attempt % 2], isLimited ? secondsLeft() : 0,
+                            token, [&](int64_t bytes) { file.bytesOnDisk = bytes; });
                 file.isDone = true;
                 return;
             } catch (const std::exception&) {
-                if (attempt < limits.retries) continue;
+                if (attempt < limits.retries && (!isLimited || secondsLeft() > 0)) continue;
                 // Only the first failure is told, so that its file and its reason belong together.
                 if (const File* none = nullptr; failed.compare_exchange_strong(none, &file)) throw;
                 return;

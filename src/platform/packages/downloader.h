@@ -17,7 +17,7 @@ class PackageStore;
 struct DownloadLimits {
     int parallel = 10;     ///< Files at a time.
     int retries = 3;       ///< For each file. They alternate between the fallback address and the main one.
-    float timeLimit = 60;  ///< Seconds, for each attempt.
+    float timeLimit = 60;  ///< Seconds, for each file over all its attempts; 0 for none.
 };
 
 /// Brings bundles into the cache. It covers those that were missing when it was made, and knows its totals from then.

@@ -79,6 +79,16 @@ TEST_F(PackageDownload, AlternatesAddressesAndGoesOnFromACut) {
     EXPECT_TRUE(TextAt("Extra/big") == big);
 }
 
+TEST_F(PackageDownload, GivesAFileItsTimeLimitOnceForAllItsAttempts) {
+    Answer(file, {.hangs = true});
+    std::vector<std::string> told;
+    const auto downloader = package->CreateBundleDownloader({"Extra/big"}, {.retries = 3, .timeLimit = 0.5f});
+    downloader->onError = [&](const std::string& name, const std::string&) { told.push_back(name); };
+    EXPECT_FALSE(Downloads(downloader));
+    EXPECT_THAT(told, ElementsAre(file));
+    EXPECT_THAT(RequestsOf(file), ElementsAre("main"));
+}
+
 TEST_F(PackageDownload, StartsOverWhenItCannotGoOn) {
     const std::pair<std::string, HttpServer::Reply> cases[] = {
         {bytes, {.body = bytes, .honoursRange = false}},

@@ -22,6 +22,9 @@ namespace {
 
 constexpr float kCanvasUnitsInAViewUnit = 100;
 constexpr float kHeartbeatSeconds = 10;
+/// The server answers each beat with a keep-alive, and a request for a table at once. After this many beats without
+/// either it is taken for gone, though the connection may stand.
+constexpr int32_t kPatientBeats = 2;
 
 }  // namespace
 
@@ -37,8 +40,16 @@ void Table::OnStart() {
     OnEvent(Events::EVT_CANVAS_CHANGE, {this, &Table::OnCanvasChange});
     OnMessage("table_enter", &Table::OnEntered);
     BindMenu();
-    CallRepeating(kHeartbeatSeconds, kHeartbeatSeconds, [] { NetCenter::Send({{"cmd", "heart_beat"}}); });
+    OnEvent(Events::SOCKET_RECV_HEARTBEAT, [this](Args) { isHeard = true; });
+    CallRepeating(kHeartbeatSeconds, kHeartbeatSeconds, [this] { Beat(); });
     EventSound::AudioSample::PlayMusic("sea");
+}
+
+void Table::Beat() {
+    silentBeats = std::exchange(isHeard, false) ? 0 : silentBeats + 1;
+    waitingBeats = unanswered > 0 ? waitingBeats + 1 : 0;
+    if (silentBeats >= kPatientBeats || waitingBeats >= kPatientBeats) return Visit::Abandon("string_connection_lost");
+    NetCenter::Send({{"cmd", "heart_beat"}});
 }
 
 void Table::OnCanvasChange(Args) {
