@@ -1,5 +1,6 @@
 # PRESET picks the build (release, debug, sanitize, threads), JOBS its parallelism, and LABEL the tests to run,
-# as a pattern over their folders: make test PRESET=debug LABEL=platform/scene
+# as a pattern over their folders: make test PRESET=debug LABEL=platform/scene. EXCEPT names the folders to leave
+# out, as a pattern matched whole: make test EXCEPT='journeys|platform/.*'
 PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
@@ -15,7 +16,7 @@ run: build
 	@tools/run $(BUILD)
 
 test: build
-	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --no-tests=error -LE '^soak$$' $(if $(LABEL),-L '$(LABEL)')
+	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --no-tests=error -LE '^(soak|$(EXCEPT))$$' $(if $(LABEL),-L '$(LABEL)')
 
 sanitize:
 	@$(MAKE) --no-print-directory test PRESET=sanitize

@@ -137,6 +137,11 @@ public:
         Announce("table_freeze", {{"frozenTime", frozenTime}});
     }
 
+    /// Puts the track on at an open table as though it had entered that many seconds ago, beside the programme.
+    void Launch(const std::string& trackName, double age) {
+        if (!seats.empty()) Begin(trackName, Elapsed() - age);
+    }
+
     void Tick() {
         if (seats.empty()) return;
         if (frozenTime == 0) return RunProgramme();
@@ -165,12 +170,16 @@ private:
         });
         while (nextWaveAt <= Elapsed()) {
             const auto& [trackName, pause] = kProgramme[nextInProgramme++ % std::size(kProgramme)];
-            if (nextFishId > kFishIds) nextFishId = 1;
-            waves.push_back({trackName, nextWaveAt, nextFishId, {}});
-            nextFishId += static_cast<int>(ground.catalogue.tracks.at(trackName).size());
+            Begin(trackName, nextWaveAt);
             nextWaveAt += pause;
-            Announce("table_wave", AsObject(ToJson(waves.back())));
         }
+    }
+
+    void Begin(const std::string& trackName, double enterTime) {
+        if (nextFishId > kFishIds) nextFishId = 1;
+        waves.push_back({trackName, enterTime, nextFishId, {}});
+        nextFishId += static_cast<int>(ground.catalogue.tracks.at(trackName).size());
+        Announce("table_wave", AsObject(ToJson(waves.back())));
     }
 
     void Thaw() {
@@ -254,6 +263,16 @@ void AddCommands(Server& server) {
             RoomOf(server).ground.luck = kinds.at(words[0]);
             return "";
         });
+    server.OnCommand("wave", "TRACK [AGE]", "put the track on at once at each open table, AGE seconds into it",
+                     [&server](const Words& words) {
+                         Room& room = RoomOf(server);
+                         const std::string& track = Word(words, 0);
+                         if (!room.ground.catalogue.tracks.contains(track))
+                             throw ArgumentError("There is no track \"{}\"", track);
+                         const double age = words.size() > 1 ? Parse<double>(words[1]) : 0;
+                         for (Table& table : room.tables) table.Launch(track, age);
+                         return "";
+                     });
     server.OnCommand("seat", "1..4", "offer that seat first at the fishing table", [&server](const Words& words) {
         RoomOf(server).firstChoice = std::clamp(Parse<int>(Word(words, 0)), 1, 4);
         return "";
