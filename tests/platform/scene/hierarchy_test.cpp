@@ -59,7 +59,13 @@ TEST(Placement, StaysExactThroughAnyMixOfMovesReparentingAndReads) {
         const Ref<SceneObject> object = any();
         switch (Random::Range(0, 7)) {
             case 0: object->SetLocalPosition({some(), some(), some()}); break;
-            case 1: object->SetLocalEulerAngles({some() * 60, some() * 60, some() * 60}); break;
+            case 1: {
+                // Turns about one axis alone, as flat scenes and flips make them, come among the mixed ones.
+                const int only = Random::Range(0, 4);
+                const auto angle = [&](int axis) { return only == 3 || only == axis ? some() * 60 : 0; };
+                object->SetLocalEulerAngles({angle(0), angle(1), angle(2)});
+                break;
+            }
             case 2: object->SetLocalScale({Random::Range(0.5f, 2.f), -Random::Range(0.5f, 2.f), 1}); break;
             case 3:
                 if (const Ref<SceneObject> parent = Random::Range(0, 4) ? any() : nullptr;
