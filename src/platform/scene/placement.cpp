@@ -12,6 +12,15 @@ Vec3 Reciprocal(Vec3 scale) {
 /// The product of a matrix with a direction, in the order that `SceneObject::UpdateWorld` keeps for every object.
 Vec4 Along(const Mat4& outer, Vec3 v) { return outer[0] * v.x + outer[1] * v.y + outer[2] * v.z; }
 
+/// The same as `glm::mat3_cast`, term for term. A turn in the plane, which flat scenes make every frame, needs only
+/// two of the products.
+glm::mat3 Axes(Quat rotation) {
+    if (rotation.x != 0 || rotation.y != 0) return glm::mat3_cast(rotation);
+    const float cosine = 1 - 2 * (rotation.z * rotation.z);
+    const float sine = 2 * (rotation.w * rotation.z);
+    return {cosine, sine, 0, -sine, cosine, 0, 0, 0, 1};
+}
+
 }  // namespace
 
 uint64_t SceneObject::placementEpoch = 1;
@@ -99,7 +108,10 @@ void SceneObject::MarkWorldStale() {
 
 void SceneObject::Refresh() const {
     RequireAlive();
-    if (parent && parent->WorldVersion() != parentVersion) isWorldStale = true;
+    if (parent) {
+        if (parent->checkedAt != placementEpoch) parent->Refresh();
+        isWorldStale |= parent->worldVersion != parentVersion;
+    }
     if (isWorldStale) UpdateWorld();
     checkedAt = placementEpoch;
 }
@@ -114,12 +126,13 @@ Vec3 SceneObject::StalePosition() const {
 
 void SceneObject::UpdateWorld() const {
     if (parent) {
-        // The product with `Compose`, without the terms that are always 0. Most objects are not turned, either.
-        const Mat4 outer = parent->LocalToWorld();
+        // The product with `Compose`, without the terms that are always 0. Most objects are not turned, either. The
+        // parent's matrix is good, as only `Refresh` calls this.
+        const Mat4 outer = parent->localToWorld;
         if (localRotation == Quat()) {
             for (int axis = 0; axis < 3; ++axis) localToWorld[axis] = outer[axis] * localScale[axis];
         } else {
-            const glm::mat3 axes = glm::mat3_cast(localRotation);
+            const glm::mat3 axes = Axes(localRotation);
             for (int axis = 0; axis < 3; ++axis) localToWorld[axis] = Along(outer, axes[axis] * localScale[axis]);
         }
         localToWorld[3] = Along(outer, localPosition) + outer[3];

@@ -48,23 +48,33 @@ TEST(Placement, StaysExactThroughAnyMixOfMovesReparentingAndReads) {
     const auto c = SceneObject::Create("c", b);
     const auto d = SceneObject::Create("d", a);
     const auto e = SceneObject::Create("e");
-    const std::vector<Ref<SceneObject>> objects{a, b, c, d, e};
+    std::vector<Ref<SceneObject>> objects{a, b, c, d, e};
     std::map<SceneObject*, std::pair<uint32_t, Mat4>> seen;
 
     Random::Seed(7);
     const auto any = [&] { return objects[Random::Range(0, static_cast<int>(objects.size()))]; };
     const auto some = [] { return Random::Range(-3.f, 3.f); };
-    for (int turn = 0; turn < 2000; ++turn) {
+    for (int turn = 0; turn < 4000; ++turn) {
         SCOPED_TRACE(turn);
         const Ref<SceneObject> object = any();
-        switch (Random::Range(0, 6)) {
+        switch (Random::Range(0, 7)) {
             case 0: object->SetLocalPosition({some(), some(), some()}); break;
-            case 1: object->SetLocalEulerAngles({some() * 60, some() * 60, some() * 60}); break;
+            case 1: {
+                // Turns about one axis alone, as flat scenes and flips make them, come among the mixed ones.
+                const int only = Random::Range(0, 4);
+                const auto angle = [&](int axis) { return only == 3 || only == axis ? some() * 60 : 0; };
+                object->SetLocalEulerAngles({angle(0), angle(1), angle(2)});
+                break;
+            }
             case 2: object->SetLocalScale({Random::Range(0.5f, 2.f), -Random::Range(0.5f, 2.f), 1}); break;
             case 3:
                 if (const Ref<SceneObject> parent = Random::Range(0, 4) ? any() : nullptr;
                     !parent || !parent->IsWithin(object))
                     object->SetParent(parent, Random::Range(0, 2) ? Keep::Local : Keep::World);
+                break;
+            case 4:
+                // A new object below one that was read already, so that the trees grow deeper than they start.
+                if (objects.size() < 16) objects.push_back(SceneObject::Create("n", object));
                 break;
             default: {
                 // A cache that holds the version must see every change of the matrix.
