@@ -14,8 +14,7 @@ namespace {
 bool StepOnce(GAction& action, float dt) {
     if (action.markDelete) return false;
     try {
-        action.Step(dt);
-        return !action.IsDone();
+        return action.Advance(dt);
     } catch (const std::exception& error) {
         GameLogger::LogErrorFormat("GActionManager exception: {0}\nstacktrace: {1}", error.what(), StackOf(error));
         action.markDelete = true;
@@ -86,10 +85,13 @@ void GActionManager::StartWaiting() {
 }
 
 // Whatever an action does, the lists keep their shape until the walk is over: an ended action leaves an empty slot.
+// Nor does `order` change meanwhile: new actions wait in `cacheActions`, and `ClearAll` leaves the entries to
+// `DropEnded`.
 void GActionManager::StepRunning(float dt) {
-    for (size_t index = 0; index < order.size(); ++index) {
-        FetchAhead(index);
-        auto& [target, list] = *order[index];
+    const std::span<Map::value_type* const> entries(order);
+    for (size_t index = 0; index < entries.size(); ++index) {
+        FetchAhead(entries, index);
+        auto& [target, list] = *entries[index];
         for (GAction::Handle& action : list) {
             if (isCleared) return;
             if (target && StepOnce(*action, dt)) continue;
@@ -102,11 +104,11 @@ void GActionManager::StepRunning(float dt) {
 // A step waits mostly on memory: the entry, its target and its first action lie apart. Asking for the entry eight
 // places ahead, and for what it points to four places ahead, lets those loads overlap with the steps before them.
 // The target's flags and placement lie in its first two cache lines, the action's fields in its first two.
-void GActionManager::FetchAhead(size_t index) const {
+void GActionManager::FetchAhead(std::span<Map::value_type* const> entries, size_t index) {
     constexpr size_t kAhead = 4;
-    if (index + 2 * kAhead < order.size()) __builtin_prefetch(order[index + 2 * kAhead]);
-    if (index + kAhead >= order.size()) return;
-    const auto& [target, list] = *order[index + kAhead];
+    if (index + 2 * kAhead < entries.size()) __builtin_prefetch(entries[index + 2 * kAhead]);
+    if (index + kAhead >= entries.size()) return;
+    const auto& [target, list] = *entries[index + kAhead];
     const auto* object = reinterpret_cast<const char*>(target.Get());
     __builtin_prefetch(object);
     __builtin_prefetch(object + 64);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -33,7 +34,7 @@ private:
     void _Run(const GAction::Target& target, const GAction::Handle& act);
     void StartWaiting();
     void StepRunning(float dt);
-    void FetchAhead(size_t index) const;
+    static void FetchAhead(std::span<Map::value_type* const> entries, size_t index);
     void DropEnded();
 
     Map actions;
