@@ -11,7 +11,7 @@ using namespace Platform;
 namespace {
 
 /// Tells whether the action goes on.
-bool StepOnce(GAction& action, float dt) {
+[[gnu::always_inline]] inline bool StepOnce(GAction& action, float dt) {
     if (action.markDelete) return false;
     try {
         return action.Advance(dt);
@@ -84,31 +84,39 @@ void GActionManager::StartWaiting() {
     starting.clear();
 }
 
+// It and `StepOnce` are inline, so that the walk makes one call for each action.
+[[gnu::always_inline]] inline bool GActionManager::StepEntry(Entry& entry, float dt) {
+    auto& [target, list] = entry;
+    for (GAction::Handle& action : list) {
+        if (isCleared) return false;
+        if (target && StepOnce(*action, dt)) continue;
+        action = nullptr;
+        hasEnded = true;
+    }
+    return true;
+}
+
 // Whatever an action does, the lists keep their shape until the walk is over: an ended action leaves an empty slot.
 // Nor does `order` change meanwhile: new actions wait in `cacheActions`, and `ClearAll` leaves the entries to
-// `DropEnded`.
+// `DropEnded`. The last entries have nothing behind them to fetch, and walk without asking.
 void GActionManager::StepRunning(float dt) {
-    const std::span<Map::value_type* const> entries(order);
-    for (size_t index = 0; index < entries.size(); ++index) {
-        FetchAhead(entries, index);
-        auto& [target, list] = *entries[index];
-        for (GAction::Handle& action : list) {
-            if (isCleared) return;
-            if (target && StepOnce(*action, dt)) continue;
-            action = nullptr;
-            hasEnded = true;
-        }
+    Entry* const* entry = order.data();
+    Entry* const* const end = entry + order.size();
+    for (Entry* const* const lastFetching = end - std::min(order.size(), 2 * kAhead); entry < lastFetching; ++entry) {
+        FetchAhead(entry);
+        if (!StepEntry(**entry, dt)) return;
+    }
+    for (; entry < end; ++entry) {
+        if (!StepEntry(**entry, dt)) return;
     }
 }
 
 // A step waits mostly on memory: the entry, its target and its first action lie apart. Asking for the entry eight
 // places ahead, and for what it points to four places ahead, lets those loads overlap with the steps before them.
 // The target's flags and placement lie in its first two cache lines, the action's fields in its first two.
-void GActionManager::FetchAhead(std::span<Map::value_type* const> entries, size_t index) {
-    constexpr size_t kAhead = 4;
-    if (index + 2 * kAhead < entries.size()) __builtin_prefetch(entries[index + 2 * kAhead]);
-    if (index + kAhead >= entries.size()) return;
-    const auto& [target, list] = *entries[index + kAhead];
+void GActionManager::FetchAhead(Entry* const* entry) {
+    __builtin_prefetch(entry[2 * kAhead]);
+    const auto& [target, list] = *entry[kAhead];
     const auto* object = reinterpret_cast<const char*>(target.Get());
     __builtin_prefetch(object);
     __builtin_prefetch(object + 64);
@@ -125,7 +133,7 @@ void GActionManager::DropEnded() {
     }
     if (!std::exchange(hasEnded, false)) return;
 
-    std::erase_if(order, [this](Map::value_type* entry) {
+    std::erase_if(order, [this](Entry* entry) {
         List& list = entry->second;
         list.erase(std::remove(list.begin(), list.end(), GAction::Handle()), list.end());
         if (!list.empty()) return false;
