@@ -94,6 +94,13 @@ TEST_F(ActionTree, RepeatForeverCarriesItsOvershoot) {
     spin->Step(1.5f);
     EXPECT_FLOAT_EQ(target->LocalEulerAngles().z, 150);
     EXPECT_FALSE(spin->IsDone());
+
+    const auto wheel = SceneObject::Create();
+    GActionManager::Run(wheel, spin->Clone());
+    Pass(2.75);
+    EXPECT_NEAR(wheel->LocalEulerAngles().z, 250, 1e-3);
+    Pass(1);
+    EXPECT_NEAR(wheel->LocalEulerAngles().z, 350, 1e-3);
 }
 
 TEST_F(ActionTree, StoppingSparesWhatHasNotStarted) {

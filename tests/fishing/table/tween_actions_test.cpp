@@ -26,6 +26,9 @@ TEST_F(TweenActions, MovesAddUpButMoveToLandsExactly) {
     GActionManager::Run(target, A::MoveBy(2, {0, 5}));
     Pass(3);
     EXPECT_TRUE(Near(target->LocalPosition(), {10, 5, 0}));
+    GActionManager::Run(target, A::MoveTo(0.6f, {0.1f, 0.2f, 0.3f})->Ease(EaseType::BackIn));
+    Pass(1);
+    EXPECT_EQ(target->LocalPosition(), Vec3(0.1f, 0.2f, 0.3f));
 
     Show(A::MoveTo(1, {0.1f, 0.2f, 0.3f}), 1, EaseType::SineIn);
     EXPECT_EQ(target->LocalPosition(), Vec3(0.1f, 0.2f, 0.3f));

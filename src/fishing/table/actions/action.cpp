@@ -16,11 +16,6 @@ void GActionInterval::StartWithTarget(const Target& go) {
     firstTick = true;
 }
 
-void GActionInterval::Step(float dt) {
-    elapsed = std::exchange(firstTick, false) ? 0 : elapsed + dt;
-    Update(Platform::Clamp01(elapsed / duration));
-}
-
 GAction::Interval GAction::DelayTime(float interval) { return Platform::Make<GActionDelayTime>(interval); }
 
 }  // namespace Fish

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "fishing/table/actions/ease_manager.h"
@@ -74,6 +75,11 @@ public:
         ease = value;
         return this;
     }
+    /// `Step`, and then whether the action goes on: one call for the manager, which steps thousands a frame.
+    virtual bool Advance(float dt) {
+        Step(dt);
+        return !IsDone();
+    }
 
     bool markDelete = false;  ///< The manager drops it.
     float duration = 0;
@@ -87,6 +93,10 @@ protected:
 class GActionInstant : public GAction {
 public:
     void Step(float) override { Update(1); }
+    bool Advance(float) override {
+        Update(1);
+        return false;
+    }
 };
 
 class GActionInterval : public GAction {
@@ -99,10 +109,22 @@ public:
     bool IsDone() const override { return elapsed >= duration; }
     void StartWithTarget(const Target& go) override;
     /// The first step shows progress 0, however long its frame was.
-    void Step(float dt) override;
+    void Step(float dt) override { Update(Progress(dt)); }
+    /// A subclass that changes `Step` or `IsDone` changes this too.
+    bool Advance(float dt) override {
+        Update(Progress(dt));
+        return elapsed < duration;
+    }
 
     float elapsed = 0;
     bool firstTick = true;
+
+protected:
+    /// Counts the step's time, and gives the progress it reaches.
+    float Progress(float dt) {
+        elapsed = std::exchange(firstTick, false) ? 0 : elapsed + dt;
+        return Platform::Clamp01(elapsed / duration);
+    }
 };
 
 class GActionDelayTime final : public GActionInterval {

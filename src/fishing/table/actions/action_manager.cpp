@@ -11,11 +11,10 @@ using namespace Platform;
 namespace {
 
 /// Tells whether the action goes on.
-bool StepOnce(GAction& action, float dt) {
+[[gnu::always_inline]] inline bool StepOnce(GAction& action, float dt) {
     if (action.markDelete) return false;
     try {
-        action.Step(dt);
-        return !action.IsDone();
+        return action.Advance(dt);
     } catch (const std::exception& error) {
         GameLogger::LogErrorFormat("GActionManager exception: {0}\nstacktrace: {1}", error.what(), StackOf(error));
         action.markDelete = true;
@@ -85,28 +84,39 @@ void GActionManager::StartWaiting() {
     starting.clear();
 }
 
+// It and `StepOnce` are inline, so that the walk makes one call for each action.
+[[gnu::always_inline]] inline bool GActionManager::StepEntry(Entry& entry, float dt) {
+    auto& [target, list] = entry;
+    for (GAction::Handle& action : list) {
+        if (isCleared) return false;
+        if (target && StepOnce(*action, dt)) continue;
+        action = nullptr;
+        hasEnded = true;
+    }
+    return true;
+}
+
 // Whatever an action does, the lists keep their shape until the walk is over: an ended action leaves an empty slot.
+// Nor does `order` change meanwhile: new actions wait in `cacheActions`, and `ClearAll` leaves the entries to
+// `DropEnded`. The last entries have nothing behind them to fetch, and walk without asking.
 void GActionManager::StepRunning(float dt) {
-    for (size_t index = 0; index < order.size(); ++index) {
-        FetchAhead(index);
-        auto& [target, list] = *order[index];
-        for (GAction::Handle& action : list) {
-            if (isCleared) return;
-            if (target && StepOnce(*action, dt)) continue;
-            action = nullptr;
-            hasEnded = true;
-        }
+    Entry* const* entry = order.data();
+    Entry* const* const end = entry + order.size();
+    for (Entry* const* const lastFetching = end - std::min(order.size(), 2 * kAhead); entry < lastFetching; ++entry) {
+        FetchAhead(entry);
+        if (!StepEntry(**entry, dt)) return;
+    }
+    for (; entry < end; ++entry) {
+        if (!StepEntry(**entry, dt)) return;
     }
 }
 
 // A step waits mostly on memory: the entry, its target and its first action lie apart. Asking for the entry eight
 // places ahead, and for what it points to four places ahead, lets those loads overlap with the steps before them.
 // The target's flags and placement lie in its first two cache lines, the action's fields in its first two.
-void GActionManager::FetchAhead(size_t index) const {
-    constexpr size_t kAhead = 4;
-    if (index + 2 * kAhead < order.size()) __builtin_prefetch(order[index + 2 * kAhead]);
-    if (index + kAhead >= order.size()) return;
-    const auto& [target, list] = *order[index + kAhead];
+void GActionManager::FetchAhead(Entry* const* entry) {
+    __builtin_prefetch(entry[2 * kAhead]);
+    const auto& [target, list] = *entry[kAhead];
     const auto* object = reinterpret_cast<const char*>(target.Get());
     __builtin_prefetch(object);
     __builtin_prefetch(object + 64);
@@ -123,7 +133,7 @@ void GActionManager::DropEnded() {
     }
     if (!std::exchange(hasEnded, false)) return;
 
-    std::erase_if(order, [this](Map::value_type* entry) {
+    std::erase_if(order, [this](Entry* entry) {
         List& list = entry->second;
         list.erase(std::remove(list.begin(), list.end(), GAction::Handle()), list.end());
         if (!list.empty()) return false;

@@ -28,16 +28,23 @@ public:
 private:
     using List = boost::container::small_vector<GAction::Handle, 2>;
     using Map = std::unordered_map<GAction::Target, List>;
+    using Entry = Map::value_type;
     using Waiting = std::vector<std::pair<GAction::Target, GAction::Handle>>;
+
+    /// How far ahead of the walk `FetchAhead` asks for an entry's target and first action; for the entry itself, twice
+    /// as far.
+    static constexpr size_t kAhead = 4;
 
     void _Run(const GAction::Target& target, const GAction::Handle& act);
     void StartWaiting();
     void StepRunning(float dt);
-    void FetchAhead(size_t index) const;
+    /// Tells whether the walk goes on.
+    bool StepEntry(Entry& entry, float dt);
+    static void FetchAhead(Entry* const* entry);
     void DropEnded();
 
     Map actions;
-    std::vector<Map::value_type*> order;  ///< The entries of `actions`, oldest first.
+    std::vector<Entry*> order;  ///< The entries of `actions`, oldest first.
     Waiting cacheActions;
     Waiting starting;  ///< Swapped with `cacheActions`, so that both keep their room.
     bool isUpdating = false;

@@ -45,6 +45,10 @@ public:
 
     Handle Clone() const override { return Repeat(_innerAction->Clone(), timesAsked); }
     bool IsDone() const override { return _total == _times; }
+    bool Advance(float dt) override {
+        Update(Progress(dt));
+        return !IsDone();
+    }
     void StartWithTarget(const Target& go) override;
     void Update(float time) override;
     void Stop() override;
@@ -70,6 +74,10 @@ public:
     bool IsDone() const override { return false; }
     void StartWithTarget(const Target& go) override;
     void Step(float dt) override;
+    bool Advance(float dt) override {
+        Step(dt);
+        return true;
+    }
 
 private:
     Interval _innerAction;

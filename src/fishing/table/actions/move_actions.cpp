@@ -13,16 +13,26 @@ void GActionMoveBy::StartWithTarget(const Target& go) {
     startPosition = previousPosition = Place();
 }
 
-void GActionMoveBy::Update(float time) {
-    if (!target) return;
-    // Thousands of coins move at once, so the living target is reached once, without a further check.
+// Inline, so that the manager's step makes one call to an action.
+[[gnu::always_inline]] inline void GActionMoveBy::Move(float time) {
+    // Thousands of coins move at once, so the target is reached once, and what others moved it by is added whether
+    // or not there was any.
     SceneObject& object = *target.Get();
     const float eased = Eased(time);
-    const Vec3 place = worldPosition ? object.Position() : object.LocalPosition();
-    if (place != previousPosition) startPosition += place - previousPosition;
+    startPosition += (worldPosition ? object.Position() : object.LocalPosition()) - previousPosition;
     const Vec3 next = startPosition + deltaPosition * eased;
     previousPosition = next;
     worldPosition ? object.SetPosition(next) : object.SetLocalPosition(next);
+}
+
+void GActionMoveBy::Update(float time) {
+    if (target) Move(time);
+}
+
+bool GActionMoveBy::Advance(float dt) {
+    const float time = Progress(dt);
+    if (target) Move(time);
+    return elapsed < duration;
 }
 
 GAction::Interval GAction::MoveTo(float duration, Vec3 endPosition, bool worldPosition) {

@@ -12,8 +12,11 @@ public:
     Handle Clone() const override { return Platform::Make<GActionMoveBy>(duration, deltaPosition, worldPosition); }
     void StartWithTarget(const Target& go) override;
     void Update(float time) override;
+    bool Advance(float dt) override;
 
 protected:
+    /// Takes a living target.
+    void Move(float time);
     Vec3 Place() const { return worldPosition ? target->Position() : target->LocalPosition(); }
     void SetPlace(const Vec3& place) { worldPosition ? target->SetPosition(place) : target->SetLocalPosition(place); }
 
@@ -31,6 +34,8 @@ public:
     Handle Clone() const override { return MoveTo(duration, endPosition, worldPosition); }
     void StartWithTarget(const Target& go) override;
     void Update(float time) override;
+    /// Through `Update`, which lands on the end exactly.
+    bool Advance(float dt) override { return GActionInterval::Advance(dt); }
 
 private:
     Vec3 endPosition;
