@@ -5,6 +5,8 @@
 #include "platform/core/class.h"
 #include "platform/core/lasting.h"
 #include "platform/core/ordered_map.h"
+#include "platform/core/process.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "platform/storage/files.h"
 
@@ -66,7 +68,40 @@ std::vector<Ref<Object>>& Orphans() {
     return *orphans;
 }
 
+std::vector<AssetLibrary*>& Libraries() {
+    static Lasting<std::vector<AssetLibrary*>> libraries;
+    return *libraries;
+}
+
+void UnloadAfterScene(const std::string&) { AssetLibrary::UnloadUnusedEverywhere(); }
+
+[[maybe_unused]] const bool kUnloadsAfterScenes = (Scene::OnLoaded() += &UnloadAfterScene, true);
+
 }  // namespace
+
+AssetLibrary::AssetLibrary(std::shared_ptr<const Manifest> manifest, Reader read, Fallback fallback)
+    : manifest(std::move(manifest)), read(std::move(read)), fallback(fallback) {
+    Libraries().push_back(this);
+}
+
+AssetLibrary::~AssetLibrary() {
+    std::erase(Libraries(), this);
+    ForgetAll();
+}
+
+void AssetLibrary::UnloadUnusedEverywhere() {
+    // Freeing an asset of one library can leave one of another unused.
+    const auto held = [] {
+        size_t count = Orphans().size();
+        for (const AssetLibrary* library : Libraries()) count += library->loaded.size();
+        return count;
+    };
+    for (size_t before = held() + 1; held() < before;) {
+        before = held();
+        for (AssetLibrary* library : std::vector(Libraries())) library->UnloadUnused();
+    }
+    Process::ReturnFreedMemory();
+}
 
 std::unique_ptr<AssetLibrary> AssetLibrary::OfFolder(const std::string& folder, Fallback fallback) {
     const auto read = [folder](const AssetRecord& asset) { return Files::Read(Path(folder) / asset.path); };

@@ -17,10 +17,9 @@ public:
     using Reader = std::function<Bytes(const AssetRecord&)>;
     using Fallback = AssetSource& (*)();
 
-    AssetLibrary(std::shared_ptr<const Manifest> manifest, Reader read, Fallback fallback = nullptr)
-        : manifest(std::move(manifest)), read(std::move(read)), fallback(fallback) {}
+    AssetLibrary(std::shared_ptr<const Manifest> manifest, Reader read, Fallback fallback = nullptr);
     AssetLibrary(const AssetLibrary&) = delete;
-    ~AssetLibrary() override { ForgetAll(); }
+    ~AssetLibrary() override;
 
     /// The files that lie below a folder now, by their paths from it; none when the folder is missing.
     static std::unique_ptr<AssetLibrary> OfFolder(const std::string& folder, Fallback fallback = nullptr);
@@ -39,6 +38,10 @@ public:
 
     /// Later loads import anew. What is still in use stays usable.
     void ForgetAll();
+
+    /// `UnloadUnused` in every library, and the freed memory back to the system. Each scene load does it once the new
+    /// scene has been made, so that what only the scene before it used does not stay loaded.
+    static void UnloadUnusedEverywhere();
 
 private:
     /// One file can be objects of several classes, such as a texture and a sprite.

@@ -110,6 +110,24 @@ TEST_F(PackageLoad, UnloadsOnlyWhatNothingRefersTo) {
     EXPECT_EQ(text->HandleCount(), 1);
 }
 
+TEST_F(PackageLoad, LetsGoOfWhatOnlyTheScenesBeforeUsedOnceANewOneIsMade) {
+    package = content
+                  .Write("Scenes/next.scene", R"({"children": [
+        {"name": "Next", "components": {"Signpost": {"text": "@Base/hello"}}}]})")
+                  .Write("Base/door.template", R"({"components": {"Signpost": {"text": "@Base/more"}}})")
+                  .Open();
+    for (const char* location : {"Base/hello", "Base/door", "Lua/main"}) package->LoadAssetSync(location);
+    const auto isLoaded = [&](const char* location) { return package->IsLoaded(location, Class::Of<Object>()); };
+    ASSERT_TRUE(isLoaded("Base/door") && isLoaded("Base/more"));
+
+    RunFramesUntilDone(package->LoadSceneAsync("Scenes/next", Scene::LoadMode::Single, false, 0));
+    ASSERT_TRUE(Scene::Find("Next"));
+    EXPECT_TRUE(isLoaded("Base/hello")) << "the new scene uses it";
+    EXPECT_FALSE(isLoaded("Lua/main"));
+    EXPECT_FALSE(isLoaded("Base/door"));
+    EXPECT_FALSE(isLoaded("Base/more")) << "only what it left unused refers to it";
+}
+
 TEST_F(PackageLoad, OpensScenesByPriorityWithinTheTimeSlice) {
     package = content.Write("Scenes/login.scene", R"({"children": [{"name": "Login"}]})").Open();
     Packages::SetTimeSlice(0);
