@@ -44,6 +44,7 @@ protected:
             "1|left|1268,320,0;-132,320,0|0,0,801.333,320;334.667,320,0,0|100\n"
             "2|right|-132,320,0;1268,320,0|0,0,334.667,320;801.333,320,0,0|100\n");
     }
+    ~TableTest() override { FrameLoop::On(FramePhase::Input) -= &GActionManager::Update; }
 
     /// In frames of a quarter second, which add up exactly.
     static void Pass(double seconds) {

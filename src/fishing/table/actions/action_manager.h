@@ -39,7 +39,7 @@ private:
     void StartWaiting();
     void StepRunning(float dt);
     /// Tells whether the walk goes on.
-    bool StepEntry(Entry& entry, float dt);
+    inline bool StepEntry(Entry& entry, float dt);
     static void FetchAhead(Entry* const* entry);
     void DropEnded();
 

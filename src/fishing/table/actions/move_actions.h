@@ -12,11 +12,12 @@ public:
     Handle Clone() const override { return Platform::Make<GActionMoveBy>(duration, deltaPosition, worldPosition); }
     void StartWithTarget(const Target& go) override;
     void Update(float time) override;
+    /// Moves without calling `Update`: a subclass that changes `Update` changes this too.
     bool Advance(float dt) override;
 
 protected:
     /// Takes a living target.
-    void Move(float time);
+    inline void Move(float time);
     Vec3 Place() const { return worldPosition ? target->Position() : target->LocalPosition(); }
     void SetPlace(const Vec3& place) { worldPosition ? target->SetPosition(place) : target->SetLocalPosition(place); }
 
