@@ -6,6 +6,7 @@
 #include "drive/driver.h"
 #include "drive/finder.h"
 #include "drive/steps.h"
+#include "fishing/table/ui/popup/message_tip.h"
 #include "fishing/table/ui/popup/window_base.h"
 #include "framework/ui/ui_base.h"
 #include "platform/core/text.h"
@@ -13,6 +14,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/events/event_system.h"
 #include "platform/ui/events/handlers.h"
 #include "platform/ui/widgets/control.h"
 
@@ -24,6 +26,38 @@ namespace {
 
 constexpr int kDragMoves = 4;
 constexpr int kMostFrames = 4;
+
+/// Whether a press at the place reaches the object, or something within it, rather than what covers it.
+bool ReachesAt(const Ref<SceneObject>& object, Vec2 place) {
+    const std::vector<UiHit> hits = EventSystem::RaycastAll(place);
+    if (hits.empty()) return false;
+    for (Ref<SceneObject> step = hits.front().object; step; step = step->Parent()) {
+        if (step == object) return true;
+    }
+    return false;
+}
+
+/// The middles of the objects on the screen that take a click and that a press there reaches, each object once. One
+/// under a window's veil is left out, as a tap on it would go to the veil.
+std::vector<Vec2> TappablePlaces() {
+    std::vector<Vec2> places;
+    std::set<const SceneObject*> seen;
+    const Rect screen = Rect::FromCorners(Vec2(0), Screen::Size());
+    for (const Ref<SceneObject>& root : Scene::Roots()) {
+        if (!root->IsActiveSelf()) continue;
+        for (const Ref<Component>& component : root->GetComponentsInChildren<Component>()) {
+            const auto control = dynamic_cast<const Control*>(component.Get());
+            const bool takesClicks =
+                control ? control->AcceptsInput()
+                        : dynamic_cast<PointerClickHandler*>(component.Get()) && component->IsActiveAndEnabled();
+            const Ref<SceneObject> object = component->Node();
+            if (!takesClicks || !seen.insert(object.Get()).second) continue;
+            const Vec2 place = PlaceOnScreen(object);
+            if (screen.Contains(place) && ReachesAt(object, place)) places.push_back(place);
+        }
+    }
+    return places;
+}
 
 class Monkey {
 public:
@@ -60,31 +94,21 @@ private:
 
     /// The middle of an object on the screen that takes a click, or any place when there is none.
     Vec2 AnythingTappable() {
-        std::vector<Vec2> places;
-        const Rect screen = Rect::FromCorners(Vec2(0), Screen::Size());
-        for (const Ref<SceneObject>& root : Scene::Roots()) {
-            if (!root->IsActiveSelf()) continue;
-            for (const Ref<Component>& component : root->GetComponentsInChildren<Component>()) {
-                const auto control = dynamic_cast<const Control*>(component.Get());
-                const bool takesClicks =
-                    control ? control->AcceptsInput()
-                            : dynamic_cast<PointerClickHandler*>(component.Get()) && component->IsActiveAndEnabled();
-                if (!takesClicks) continue;
-                const Vec2 place = PlaceOnScreen(component->Node());
-                if (screen.Contains(place)) places.push_back(place);
-            }
-        }
+        const std::vector<Vec2> places = TappablePlaces();
         if (places.empty()) return AnyPlace();
         return places[std::uniform_int_distribution<size_t>(0, places.size() - 1)(random)];
     }
 
-    /// The scene, and each window open in it.
+    /// The scene, and each window and toast open in it.
     void NoteScreens() {
         screens.insert(Scene::Name());
-        for (const Ref<VelKit::UIBase>& window : Scene::FindComponents<VelKit::UIBase>())
-            screens.insert(Scene::Name() + "/" + Replace(window->Name(), "(Clone)", ""));
-        for (const Ref<Fish::WindowBase>& window : Scene::FindComponents<Fish::WindowBase>())
-            screens.insert(Scene::Name() + "/" + Replace(window->Name(), "(Clone)", ""));
+        const auto note = [this](const auto& windows) {
+            for (const auto& window : windows)
+                screens.insert(Scene::Name() + "/" + Replace(window->Name(), "(Clone)", ""));
+        };
+        note(Scene::FindComponents<VelKit::UIBase>());
+        note(Scene::FindComponents<Fish::WindowBase>());
+        note(Scene::FindComponents<Fish::MessageTip>());
     }
 
     Driver& driver;

@@ -23,10 +23,25 @@ constexpr char kScene[] = R"json({"name": "Main", "children": [
         {"name": "broken", "components": {"RectTransform": {}, "Image": {},
             "Button": {"clickCalls": [{"target": ".", "method": "Missing"}]}}}]}]})json";
 
+/// Twenty buttons below a window's veil, and one above it whose click logs an error.
+std::string VeiledScene() {
+    std::string below;
+    for (int index = 0; index < 20; ++index)
+        below += fmt::format(
+            R"({{"name": "below {}", "components": {{"RectTransform": {{}}, "Image": {{}}, "Button": {{}}}}}},)",
+            index);
+    return fmt::format(R"json({{"name": "Main", "children": [
+    {{"name": "Window", "components": {{"RectTransform": {{}}, "Canvas": {{}}, "GraphicRaycaster": {{}}}}, "children": [{}
+        {{"name": "veil", "components": {{"RectTransform": {{"anchorMin": [0, 0], "anchorMax": [1, 1]}}, "Image": {{}}}}}},
+        {{"name": "broken", "components": {{"RectTransform": {{"anchoredPosition": [300, 0]}}, "Image": {{}},
+            "Button": {{"clickCalls": [{{"target": ".", "method": "Missing"}}]}}}}}}]}}]}})json",
+                       below);
+}
+
 struct DriveTool : testing::Test {
     /// Why the steps failed, or nothing.
-    std::string Follow(std::string_view steps) {
-        Scene::AddSource([](std::string_view) { return ReadTemplate(ParseJson(kScene), "Main"); });
+    std::string Follow(std::string_view steps, std::string scene = kScene) {
+        Scene::AddSource([scene](std::string_view) { return ReadTemplate(ParseJson(scene), "Main"); });
         Files::WriteText(folder / "config.json", "{}");
         Files::WriteText(folder / "steps", steps);
         Folders::SetKeyFile(folder / "key");
@@ -81,4 +96,9 @@ TEST_F(DriveTool, MonkeyFindsWhatTakesAClick) {
     EXPECT_THAT(Follow("monkey 40 7"), HasSubstr(R"(line 1, "monkey 40 7": an error was logged)"));
     EXPECT_EQ(Follow("allow Missing\nmonkey 40 7\nwait Window"), "");
     EXPECT_THAT(Follow("monkey 40"), HasSubstr(R"(the step is "monkey COUNT SEED")"));
+}
+
+TEST_F(DriveTool, MonkeyLeavesOutWhatAWindowCovers) {
+    // Taps aimed at the buttons below the veil would go to the veil, and seldom leave any for the one above it.
+    EXPECT_THAT(Follow("monkey 6 3", VeiledScene()), HasSubstr(R"(line 1, "monkey 6 3": an error was logged)"));
 }
