@@ -210,7 +210,9 @@ TEST_F(UpdateFlow, CallsAnInstallerDoneOnlyAfterASuccess) {
 
     ApkUpController::StartDown(server.Url("/hall.apk"));
     ASSERT_TRUE(RunUntil([&] { return failureFlags == 1; }));
-    EXPECT_EQ(TextOf("percent"), "更新中(0%)");
+    // A download that fails at once may end before it reports any progress.
+    const std::string failed = TextOf("percent");
+    EXPECT_TRUE(failed.empty() || failed == "更新中(0%)") << failed;
 
     server.Serve("/hall.apk", "installer");
     Lua("CommonInterfaceToLua.CheckDnComplete()");
