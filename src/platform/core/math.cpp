@@ -18,6 +18,8 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
 
 float Wrap(float value, float length) {
     if (value >= 0 && value < length) return value;
+    // Angles from -180 on lie at most one length below, which needs no division.
+    if (value < 0 && value >= -length) return value + length < length ? value + length : 0;
     const float wrapped = value - std::floor(value / length) * length;
     return wrapped >= 0 && wrapped < length ? wrapped : 0;
 }
@@ -44,8 +46,9 @@ float AngleBetween(Vec3 a, Vec3 b) {
 
 Quat FromEuler(Vec3 degrees) {
     const Vec3 radians = degrees * kDegToRad;
+    // A turn in the plane, which flat scenes make every frame.
+    if (degrees.x == 0 && degrees.y == 0) return {std::cos(radians.z * 0.5f), 0, 0, std::sin(radians.z * 0.5f)};
     const Quat aboutZ = glm::angleAxis(radians.z, Vec3(0, 0, 1));
-    if (degrees.x == 0 && degrees.y == 0) return aboutZ;
     return glm::angleAxis(radians.y, Vec3(0, 1, 0)) * glm::angleAxis(radians.x, Vec3(1, 0, 0)) * aboutZ;
 }
 

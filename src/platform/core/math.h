@@ -139,7 +139,10 @@ Quat FromToRotation(Vec3 from, Vec3 to);
 
 /// Scales, then rotates, then moves.
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
-inline Vec3 MapPoint(const Mat4& matrix, Vec3 point) { return Vec3(matrix * Vec4(point, 1)); }
+/// The same as the first three rows of `matrix * Vec4(point, 1)`, summed in the same order.
+inline Vec3 MapPoint(const Mat4& matrix, Vec3 point) {
+    return (Vec3(matrix[0]) * point.x + Vec3(matrix[1]) * point.y) + (Vec3(matrix[2]) * point.z + Vec3(matrix[3]));
+}
 inline Vec3 MapVector(const Mat4& matrix, Vec3 vector) { return Vec3(matrix * Vec4(vector, 0)); }
 
 }  // namespace Platform

@@ -12,15 +12,6 @@ Vec3 Reciprocal(Vec3 scale) {
 /// The product of a matrix with a direction, in the order that `SceneObject::UpdateWorld` keeps for every object.
 Vec4 Along(const Mat4& outer, Vec3 v) { return outer[0] * v.x + outer[1] * v.y + outer[2] * v.z; }
 
-/// The same as `glm::mat3_cast`, term for term. A turn in the plane, which flat scenes make every frame, needs only
-/// two of the products.
-glm::mat3 Axes(Quat rotation) {
-    if (rotation.x != 0 || rotation.y != 0) return glm::mat3_cast(rotation);
-    const float cosine = 1 - 2 * (rotation.z * rotation.z);
-    const float sine = 2 * (rotation.w * rotation.z);
-    return {cosine, sine, 0, -sine, cosine, 0, 0, 0, 1};
-}
-
 }  // namespace
 
 uint64_t SceneObject::placementEpoch = 1;
@@ -103,7 +94,7 @@ void SceneObject::PlacementChanged() {
 void SceneObject::MarkWorldStale() {
     // An object that is stale already has not been found good since, and neither has anything below it.
     if (std::exchange(isWorldStale, true)) return;
-    ++placementEpoch;
+    movedAt = ++placementEpoch;
 }
 
 void SceneObject::Refresh() const {
@@ -131,8 +122,15 @@ void SceneObject::UpdateWorld() const {
         const Mat4 outer = parent->localToWorld;
         if (localRotation == Quat()) {
             for (int axis = 0; axis < 3; ++axis) localToWorld[axis] = outer[axis] * localScale[axis];
+        } else if (localRotation.x == 0 && localRotation.y == 0) {
+            // The terms of `glm::mat3_cast` that a turn about z leaves, which flat scenes make every frame.
+            const float cosine = 1 - 2 * (localRotation.z * localRotation.z);
+            const float sine = 2 * (localRotation.w * localRotation.z);
+            localToWorld[0] = outer[0] * (cosine * localScale.x) + outer[1] * (sine * localScale.x);
+            localToWorld[1] = outer[0] * (-sine * localScale.y) + outer[1] * (cosine * localScale.y);
+            localToWorld[2] = outer[2] * localScale.z;
         } else {
-            const glm::mat3 axes = Axes(localRotation);
+            const glm::mat3 axes = glm::mat3_cast(localRotation);
             for (int axis = 0; axis < 3; ++axis) localToWorld[axis] = Along(outer, axes[axis] * localScale[axis]);
         }
         localToWorld[3] = Along(outer, localPosition) + outer[3];

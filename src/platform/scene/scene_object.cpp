@@ -14,7 +14,8 @@ int NextInstanceId() {
 
 }  // namespace
 
-SceneObject::SceneObject(Key, std::string name) : instanceId(NextInstanceId()), name(std::move(name)) {}
+SceneObject::SceneObject(Key, std::string name)
+    : movedAt(++placementEpoch), instanceId(NextInstanceId()), name(std::move(name)) {}
 
 SceneObject::~SceneObject() {
     // Only a template ends this way: the scene holds on to all else until it is destroyed.

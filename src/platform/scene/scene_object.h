@@ -153,6 +153,16 @@ public:
     Mat4 WorldToLocal() const;
     Vec3 ToWorld(Vec3 localPoint) const { return MapPoint(LocalToWorld(), localPoint); }
     Vec3 ToLocal(Vec3 worldPoint) const;
+    /// Where a point given in its own units lies in its parent's, or for a root in the world.
+    Vec3 ToParent(Vec3 localPoint) const {
+        RequireAlive();
+        const Vec3 scaled = localPoint * localScale;
+        if (localRotation.x != 0 || localRotation.y != 0) return glm::mat3_cast(localRotation) * scaled + localPosition;
+        // The terms of the rotation's matrix that a turn about z leaves, which flat scenes make every frame.
+        const float cosine = 1 - 2 * (localRotation.z * localRotation.z);
+        const float sine = 2 * (localRotation.w * localRotation.z);
+        return Vec3(cosine * scaled.x - sine * scaled.y, sine * scaled.x + cosine * scaled.y, scaled.z) + localPosition;
+    }
     /// Changes whenever `LocalToWorld` may have, so that a cache can tell that it is still good.
     uint32_t WorldVersion() const { return LocalToWorld(), worldVersion; }
 
@@ -160,6 +170,7 @@ protected:
     void EndLife() override;
 
 private:
+    friend class AncestorOffset;
     friend class Component;
     friend class Cloner;
     friend class Life;
@@ -199,6 +210,8 @@ private:
     mutable uint32_t worldVersion = 0;
     mutable uint32_t parentVersion = 0;  ///< The parent's `worldVersion` that `localToWorld` was worked out from.
     mutable uint64_t checkedAt = 0;      ///< The `placementEpoch` at which `localToWorld` was last found good.
+    /// The `placementEpoch` of its first change since `localToWorld` was last worked out, or of its making.
+    uint64_t movedAt;
     SceneObject* parent = nullptr;
     Vec3 localPosition;
     Quat localRotation;

@@ -37,6 +37,37 @@ TEST_F(FishMotion, FollowsTheServersClockAndAnnouncesTheScreenAndTheEnd) {
     EXPECT_THROW(Swimming(0, 99), KeyError);
 }
 
+TEST_F(FishMotion, FollowsItsOutlineWhenItsOwnPartsMove) {
+    Hear("INNER_FISH_IN_SCREEN");
+    Hear("INNER_FISH_OUT_SCREEN");
+    const auto fish = Swimming(0);
+    Pass(0.25);
+    ASSERT_EQ(heard, Texts{}) << "its head lies just outside";
+
+    // A quarter of a unit to the left each time, the head at 6.5 - 2, 6.25 - 0.5, 6 - 2, and then far off.
+    const Ref<SceneObject> view = fish->fishView->Node();
+    const Ref<SceneObject> head = view->Get("head");
+    const Ref<SceneObject> far = SceneObject::Create("far");
+    far->SetLocalPosition({20, 0, 0});
+    const std::pair<std::function<void()>, std::string> changes[] = {
+        {[&] { view->SetLocalScale(Vec3(4)); }, "INNER_FISH_IN_SCREEN 7 1100"},
+        {[&] { view->SetLocalScale(Vec3(1)); }, "INNER_FISH_OUT_SCREEN 7 1100"},
+        {[&] {
+             head->SetLocalPosition({-2, 0, 0});
+         },
+         "INNER_FISH_IN_SCREEN 7 1100"},
+        {[&] { head->SetParent(far, Keep::Local); }, "INNER_FISH_OUT_SCREEN 7 1100"},
+    };
+    for (const auto& [change, event] : changes) {
+        SCOPED_TRACE(event);
+        heard.clear();
+        change();
+        Pass(0.25);
+        EXPECT_EQ(heard, Texts{event});
+    }
+    DestroyNow(far);
+}
+
 TEST_F(FishMotion, IsAtTheSameDesignPointForEverySeatScreenAndLocalClock) {
     const auto seenFrom = [&](int seat, int width, int height, int64_t localTime) {
         Clock::UseSteppedTime(localTime);

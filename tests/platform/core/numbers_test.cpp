@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/format.h"
+#include "platform/core/math.h"
 
 namespace Platform {
 namespace {
@@ -69,6 +70,12 @@ TEST(Numbers, BecomeIntegersWithoutUndefinedBehaviour) {
     EXPECT_EQ(Truncate(NAN), 0);
     EXPECT_THROW(Divide(INT32_MIN, -1), OverflowError);
     EXPECT_THROW(Remainder(1, 0), OverflowError);
+}
+
+TEST(Numbers, WrapIntoOneLengthAndNeverReachIt) {
+    const std::pair<float, float> cases[] = {{10, 10},  {370, 10},       {720, 0},    {-90, 270},     {-180, 180},
+                                             {-360, 0}, {-720.5, 359.5}, {-1e-6f, 0}, {359.5, 359.5}, {-1e-30f, 0}};
+    for (const auto& [value, wrapped] : cases) EXPECT_EQ(Wrap(value, 360), wrapped) << value;
 }
 
 TEST(Format, FillsAlignsAndRefusesBadPatterns) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/random.h"
+#include "platform/scene/ancestor_offset.h"
 #include "platform/scene/scene.h"
 
 namespace Platform {
@@ -50,6 +51,7 @@ TEST(Placement, StaysExactThroughAnyMixOfMovesReparentingAndReads) {
     const auto e = SceneObject::Create("e");
     std::vector<Ref<SceneObject>> objects{a, b, c, d, e};
     std::map<SceneObject*, std::pair<uint32_t, Mat4>> seen;
+    std::map<std::pair<SceneObject*, SceneObject*>, AncestorOffset> kept;
 
     Random::Seed(7);
     const auto any = [&] { return objects[Random::Range(0, static_cast<int>(objects.size()))]; };
@@ -85,6 +87,12 @@ TEST(Placement, StaysExactThroughAnyMixOfMovesReparentingAndReads) {
                 if (!inserted && earlier->second.second != world)
                     EXPECT_NE(earlier->second.first, object->WorldVersion());
                 earlier->second = {object->WorldVersion(), world};
+
+                // An offset kept in an ancestor, from one read to the next, sees every change between the two.
+                const Ref<SceneObject> above = any();
+                const Vec3 through = kept[{object.Get(), above.Get()}].Position(*object, *above);
+                EXPECT_LE(glm::distance(through, Vec3(world[3])), 1e-4f * (1 + glm::length(Vec3(world[3]))))
+                    << object->Path() << " in " << above->Path();
             }
         }
         const Ref<SceneObject> other = any();

@@ -192,12 +192,15 @@ void FishController::Turn(float from, float to, float share) {
     prevRotation = heading;
 }
 
-bool FishController::IsAnyEdgeInScreen() const {
-    return std::ranges::any_of(edgePoints, [this](const Ref<SceneObject>& edge) {
-        if (!edge) return false;
-        const Vec3 point = edge->Position();
-        return Position::CheckInScreenView(isPerspective ? Position::Perspective2View(point) : Vec2(point));
-    });
+bool FishController::IsAnyEdgeInScreen() {
+    edgeOffsets.resize(edgePoints.size());
+    for (size_t index = 0; index < edgePoints.size(); ++index) {
+        const Ref<SceneObject>& edge = edgePoints[index];
+        if (!edge) continue;
+        const Vec3 point = edgeOffsets[index].Position(*edge, *cachedTrans);
+        if (Position::CheckInScreenView(isPerspective ? Position::Perspective2View(point) : Vec2(point))) return true;
+    }
+    return false;
 }
 
 void FishController::Slide(Vec2 offset, float seconds, Ease ease) {

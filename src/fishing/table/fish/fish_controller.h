@@ -8,6 +8,7 @@
 #include "fishing/table/fish/fish_anchor.h"
 #include "fishing/table/paths/fish_type.h"
 #include "fishing/table/paths/path.h"
+#include "platform/scene/ancestor_offset.h"
 #include "platform/tween/tween.h"
 
 namespace Fish {
@@ -74,11 +75,13 @@ private:
     float PathClock(int64_t now) const;
     bool PlaceAt(int64_t tick);
     void Turn(float from, float to, float share);
-    bool IsAnyEdgeInScreen() const;
+    bool IsAnyEdgeInScreen();
     void Slide(Vec2 offset, float seconds, Platform::Ease ease);
     void OnEachAnchor(void (FishAnchor::*operation)());
 
     size_t step = 0;  ///< The vertex passed last, from which the next search starts.
+    /// Where each edge point lies on the fish, kept while the fish's own parts stay as they are.
+    std::vector<Platform::AncestorOffset> edgeOffsets;
     Ref<Platform::Tween> slide;
 };
 
