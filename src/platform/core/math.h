@@ -137,6 +137,15 @@ Quat AngleAxis(float degrees, Vec3 axis);
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 Quat FromToRotation(Vec3 from, Vec3 to);
 
+struct PlaneTurn {
+    float cosine;
+    float sine;
+};
+/// A turn about z alone, as the terms of `glm::mat3_cast` that it leaves. Flat scenes turn so every frame.
+inline PlaneTurn TurnAboutZ(Quat rotation) {
+    return {1 - 2 * (rotation.z * rotation.z), 2 * (rotation.w * rotation.z)};
+}
+
 /// Scales, then rotates, then moves.
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
 /// The same as the first three rows of `matrix * Vec4(point, 1)`, summed in the same order.

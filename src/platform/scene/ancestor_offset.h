@@ -12,7 +12,7 @@ namespace Platform {
 class AncestorOffset {
 public:
     /// Where `object` is in the world.
-    Vec3 Position(const SceneObject& object, const SceneObject& ancestor) {
+    Vec3 WorldPosition(const SceneObject& object, const SceneObject& ancestor) {
         if (!IsCurrent(object, ancestor) && !Renew(object, ancestor)) return object.Position();
         // A mover's own matrix is left to those that read it, as the mover changes it more often than not.
         const Vec3 inParent = ancestor.ToParent(offset);

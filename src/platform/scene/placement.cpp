@@ -123,9 +123,7 @@ void SceneObject::UpdateWorld() const {
         if (localRotation == Quat()) {
             for (int axis = 0; axis < 3; ++axis) localToWorld[axis] = outer[axis] * localScale[axis];
         } else if (localRotation.x == 0 && localRotation.y == 0) {
-            // The terms of `glm::mat3_cast` that a turn about z leaves, which flat scenes make every frame.
-            const float cosine = 1 - 2 * (localRotation.z * localRotation.z);
-            const float sine = 2 * (localRotation.w * localRotation.z);
+            const auto [cosine, sine] = TurnAboutZ(localRotation);
             localToWorld[0] = outer[0] * (cosine * localScale.x) + outer[1] * (sine * localScale.x);
             localToWorld[1] = outer[0] * (-sine * localScale.y) + outer[1] * (cosine * localScale.y);
             localToWorld[2] = outer[2] * localScale.z;

@@ -158,9 +158,7 @@ public:
         RequireAlive();
         const Vec3 scaled = localPoint * localScale;
         if (localRotation.x != 0 || localRotation.y != 0) return glm::mat3_cast(localRotation) * scaled + localPosition;
-        // The terms of the rotation's matrix that a turn about z leaves, which flat scenes make every frame.
-        const float cosine = 1 - 2 * (localRotation.z * localRotation.z);
-        const float sine = 2 * (localRotation.w * localRotation.z);
+        const auto [cosine, sine] = TurnAboutZ(localRotation);
         return Vec3(cosine * scaled.x - sine * scaled.y, sine * scaled.x + cosine * scaled.y, scaled.z) + localPosition;
     }
     /// Changes whenever `LocalToWorld` may have, so that a cache can tell that it is still good.
@@ -191,8 +189,8 @@ private:
     Vec3 StalePosition() const;
     void UpdateWorld() const;
 
-    /// Counts the changes of any placement, local or of a parent, in all trees. An object whose `checkedAt` equals
-    /// it has a matrix that is still good, so that reading an unchanged scene walks nothing.
+    /// Counts the changes of any placement, local or of a parent, in all trees, and the objects made. An object whose
+    /// `checkedAt` equals it has a matrix that is still good, so that reading an unchanged scene walks nothing.
     static uint64_t placementEpoch;
 
     bool activeSelf = true;

@@ -90,7 +90,7 @@ TEST(Placement, StaysExactThroughAnyMixOfMovesReparentingAndReads) {
 
                 // An offset kept in an ancestor, from one read to the next, sees every change between the two.
                 const Ref<SceneObject> above = any();
-                const Vec3 through = kept[{object.Get(), above.Get()}].Position(*object, *above);
+                const Vec3 through = kept[{object.Get(), above.Get()}].WorldPosition(*object, *above);
                 EXPECT_LE(glm::distance(through, Vec3(world[3])), 1e-4f * (1 + glm::length(Vec3(world[3]))))
                     << object->Path() << " in " << above->Path();
             }

@@ -197,7 +197,7 @@ bool FishController::IsAnyEdgeInScreen() {
     for (size_t index = 0; index < edgePoints.size(); ++index) {
         const Ref<SceneObject>& edge = edgePoints[index];
         if (!edge) continue;
-        const Vec3 point = edgeOffsets[index].Position(*edge, *cachedTrans);
+        const Vec3 point = edgeOffsets[index].WorldPosition(*edge, *cachedTrans);
         if (Position::CheckInScreenView(isPerspective ? Position::Perspective2View(point) : Vec2(point))) return true;
     }
     return false;
