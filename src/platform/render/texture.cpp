@@ -6,6 +6,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/core/clock.h"
 #include "platform/core/lasting.h"
 #include "platform/core/main_thread.h"
 #include "platform/core/numbers.h"
@@ -47,6 +48,12 @@ void Hold(const std::shared_ptr<std::future<Picture>>& decoding) {
     Held().push_back(decoding);
 }
 
+/// The textures whose driver copy can be made again from the file they keep.
+std::vector<PixelTexture*>& Restorable() {
+    static Lasting<std::vector<PixelTexture*>> textures;
+    return *textures;
+}
+
 Ref<PixelTexture> Plain(Color color) {
     auto texture = Make<PixelTexture>();
     texture->SetPixel(0, 0, color);
@@ -62,6 +69,7 @@ int Inside(int position, int size, TextureWrap wrap) {
 }  // namespace
 
 void Texture::Bind() {
+    lastBound = Clock::FrameCount();
     const bool isNew = !gpu;
     glBindTexture(GL_TEXTURE_2D, gpu.Name());
     const bool hasChanged = Refresh(isNew);
@@ -89,6 +97,17 @@ void Texture::EndLife() {
 PixelTexture::PixelTexture(int width, int height, int channels) : PixelTexture(Picture(width, height, channels)) {}
 
 PixelTexture::PixelTexture(Picture picture) { SetPicture(std::move(picture)); }
+
+PixelTexture::~PixelTexture() { std::erase(Restorable(), this); }
+
+int PixelTexture::ReleaseUnseenSince(int64_t frame) {
+    const auto unseen = [frame](PixelTexture* texture) {
+        if (texture->LastBoundFrame() >= frame || texture->source.empty() || !texture->gpu) return false;
+        texture->gpu.Release();
+        return true;
+    };
+    return static_cast<int>(std::erase_if(Restorable(), unseen));
+}
 
 const Ref<PixelTexture>& PixelTexture::White() {
     static Lasting<Ref<PixelTexture>> texture(Plain(Color::White()));
@@ -243,12 +262,16 @@ bool PixelTexture::Refresh(bool isNew) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     }
     staleFrom = staleTo = 0;
-    if (!source.empty()) picture.pixels = Bytes();
+    if (!source.empty()) {
+        picture.pixels = Bytes();
+        if (std::ranges::find(Restorable(), this) == Restorable().end()) Restorable().push_back(this);
+    }
     ++RenderStats::Current().textureUploads;
     return true;
 }
 
 void PixelTexture::EndLife() {
+    std::erase(Restorable(), this);
     decoding = nullptr;
     onBroken = nullptr;
     picture.pixels = Bytes();

@@ -25,6 +25,9 @@ public:
     /// Brings the driver's copy up to date and binds it to the current unit. The display must be open.
     void Bind();
 
+    /// The frame in which it was last bound; -1 before that.
+    int64_t LastBoundFrame() const { return lastBound; }
+
     TextureFilter filter = TextureFilter::Bilinear;
     TextureWrap wrap = TextureWrap::Clamp;
     bool mipmaps = false;
@@ -41,6 +44,7 @@ protected:
 
 private:
     int appliedSampling = -1;
+    int64_t lastBound = -1;
 };
 
 /// A texture whose pixels can be read and written. Changes reach the screen by themselves, the next time it is drawn.
@@ -49,6 +53,11 @@ public:
     /// Transparent. With one channel it is a white texture that holds alpha alone, as glyphs need.
     PixelTexture(int width = 1, int height = 1, int channels = 4);
     explicit PixelTexture(Picture picture);
+    ~PixelTexture() override;
+
+    /// Lets the driver's copies go of the textures that keep their file and have not been bound since `frame`. Each is
+    /// decoded and uploaded again when it is next drawn. Tells how many went.
+    static int ReleaseUnseenSince(int64_t frame);
 
     /// Shared textures of one colour, and the chequer that stands in for a broken picture.
     static const Ref<PixelTexture>& White();

@@ -1,3 +1,4 @@
+#include "platform/json/json.h"
 #include "platform/render/debug_draw.h"
 #include "platform/render/display.h"
 #include "platform/render/light.h"
@@ -6,6 +7,8 @@
 #include "platform/render/render_stats.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/template.h"
 #include "scenery.h"
 #include "support/frames.h"
 #include "support/logged.h"
@@ -264,6 +267,40 @@ TEST_F(Drawing, DeviceObjectsAreMadeOnceAndGoWithTheirOwners) {
     DestroyNow(passing->Node());
     RunFrames(40);
     EXPECT_EQ(RenderStats::Current().liveGpuObjects, before.liveGpuObjects);
+}
+
+TEST_F(Drawing, PicturesThatANewSceneDoesNotDrawLeaveTheDriverAndComeBackFromTheirFiles) {
+    const auto show = [](Color color, bool fromFile, Vec3 position) {
+        const auto texture = Make<PixelTexture>(16, 16);
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) texture->SetPixel(x, y, color);
+        }
+        if (fromFile) texture->Load(texture->EncodePng());
+        const auto renderer = AddSprite(kWhite, position);
+        renderer->sprite = Make<Sprite>(texture, Rect{0, 0, 16, 16}, Vec2(0), 1.f);
+        renderer->Node()->MakePersistent();
+        return renderer;
+    };
+    AddPixelCamera()->Node()->MakePersistent();
+    const auto leftBehind = show(kRed, true, {0, 0, 0});
+    const auto drawnOn = show(kGreen, true, {16, 0, 0});
+    const auto withoutFile = show(kBlue, false, {32, 0, 0});
+    Shoot();
+    const int live = RenderStats::Current().liveGpuObjects;
+
+    leftBehind->SetEnabled(false);
+    withoutFile->SetEnabled(false);
+    Scene::Load("Next", ReadTemplate(JsonObject{{"name", "Next"}}, "Next"));
+    RunFrames(4);
+    EXPECT_EQ(RenderStats::Current().liveGpuObjects, live - 1);
+
+    leftBehind->SetEnabled(true);
+    withoutFile->SetEnabled(true);
+    Shoot();
+    EXPECT_EQ(RenderStats::Current().liveGpuObjects, live);
+    EXPECT_EQ(CountPixels(kRed), 16 * 16);
+    EXPECT_EQ(CountPixels(kGreen), 16 * 16);
+    EXPECT_EQ(CountPixels(kBlue), 16 * 16);
 }
 
 TEST_F(Drawing, ASceneRunsWithoutADisplayAndShowsOnTheNextOne) {
