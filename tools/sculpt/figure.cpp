@@ -46,9 +46,20 @@ Mat4 OnSkin(const Body& body, float along, float angle) {
 /// Rings lie closer together towards the ends, where a body bends most.
 float RingAt(float share) { return Lerp(share, (1 - std::cos(share * kPi)) / 2, 0.6f); }
 
+/// The lines of a grid that the outline keeps: every other one, the last, and those at the quarters, where a body's
+/// belly, flanks and back lie, so that its edge seen from any side stays where it is.
+std::vector<int> OutlineLines(int count) {
+    std::vector<int> kept;
+    for (int line = 0; line <= count; ++line) {
+        if (line % 2 == 0 || line == count || line * 4 % count == 0) kept.push_back(line);
+    }
+    return kept;
+}
+
 }  // namespace
 
 Figure::Figure(const Recipe& recipe) : spine(recipe.spine) {
+    mesh.submeshes.resize(2);
     if (spine) AddSpine();
     for (const Body& body : recipe.bodies) {
         AddBody(body, body.placement);
@@ -162,6 +173,7 @@ void Figure::AddSurface(const Part& part, const Mat4& placement, const Surface& 
     const float facing = Sign(glm::dot(normalAt(Vec2(0.5f)), MapVector(placement, surface.outside)));
 
     const auto stride = static_cast<uint32_t>(part.grid.y + 1);
+    const auto base = static_cast<uint32_t>(mesh.positions.size());
     for (int column = 0; column <= part.grid.x; ++column) {
         for (int row = 0; row <= part.grid.y; ++row) {
             const Vec2 at = Vec2(column, row) / Vec2(part.grid);
@@ -181,6 +193,23 @@ void Figure::AddSurface(const Part& part, const Mat4& placement, const Surface& 
             const uint32_t right = facing > 0 ? stride : 1, left = facing > 0 ? 1 : stride;
             for (uint32_t corner : {0u, right, stride + 1, stride + 1, left, 0u})
                 mesh.submeshes[0].push_back(index + corner);
+        }
+    }
+    AddOutline(part.grid, base, facing > 0);
+}
+
+void Figure::AddOutline(glm::ivec2 grid, uint32_t base, bool isFacing) {
+    const auto stride = static_cast<uint32_t>(grid.y + 1);
+    const std::vector<int> columns = OutlineLines(grid.x), rows = OutlineLines(grid.y);
+    const auto vertex = [&](int column, int row) { return base + static_cast<uint32_t>(column) * stride + row; };
+    for (size_t column = 0; column + 1 < columns.size(); ++column) {
+        for (size_t row = 0; row + 1 < rows.size(); ++row) {
+            const uint32_t first = vertex(columns[column], rows[row]);
+            const uint32_t along = vertex(columns[column + 1], rows[row]);
+            const uint32_t across = vertex(columns[column], rows[row + 1]);
+            const uint32_t opposite = vertex(columns[column + 1], rows[row + 1]);
+            const uint32_t right = isFacing ? along : across, left = isFacing ? across : along;
+            for (uint32_t corner : {first, right, opposite, opposite, left, first}) mesh.submeshes[1].push_back(corner);
         }
     }
 }

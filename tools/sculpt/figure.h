@@ -18,6 +18,8 @@ struct Bone {
 struct Figure {
     explicit Figure(const Recipe& recipe);
 
+    /// Its first submesh is the surface, its second the outline: the same vertices on a coarser grid, for what
+    /// only needs the shape, such as a shadow.
     Platform::MeshData mesh;
     std::vector<Platform::BoneWeights> weights;
     std::vector<Bone> bones;  ///< Parents first; none for a rigid figure.
@@ -31,6 +33,8 @@ private:
     void AddSpikes(const Body& body, const Mat4& placement);
     void AddFin(const Fin& fin, const Mat4& placement, float side);
     void AddSurface(const Part& part, const Mat4& placement, const Surface& surface);
+    /// Over the grid of vertices from `base` on, which the surface has just added.
+    void AddOutline(glm::ivec2 grid, uint32_t base, bool isFacing);
     Platform::BoneWeights SpineWeights(float x) const;
 
     std::optional<Spine> spine;

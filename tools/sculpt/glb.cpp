@@ -85,11 +85,14 @@ private:
             attributes["WEIGHTS_0"] = Store(figure.weights, "VEC4", kFloat, std::mem_fn(&BoneWeights::weights));
         }
 
-        // Read backwards, clockwise triangles become the format's anticlockwise ones.
-        const std::vector<uint32_t> corners(mesh.submeshes[0].rbegin(), mesh.submeshes[0].rend());
         JsonObject json{{"name", "body"}};
-        json["primitives"].emplace_array().push_back(
-            JsonObject{{"attributes", attributes}, {"indices", Store(corners, "SCALAR", kUint32)}});
+        JsonArray& primitives = json["primitives"].emplace_array();
+        for (const std::vector<uint32_t>& submesh : mesh.submeshes) {
+            // Read backwards, clockwise triangles become the format's anticlockwise ones.
+            const std::vector<uint32_t> corners(submesh.rbegin(), submesh.rend());
+            primitives.push_back(
+                JsonObject{{"attributes", attributes}, {"indices", Store(corners, "SCALAR", kUint32)}});
+        }
         return json;
     }
 

@@ -96,6 +96,21 @@ TEST_F(Models, AreDrawnFromTheFrontInTheirPose) {
     EXPECT_NEAR(CountPixels(kRed), 350, 6);
 }
 
+TEST_F(Models, PrimitivesWithTheSameAttributesShareTheirVertices) {
+    const std::string primitive = R"({"attributes": {"POSITION": 0, "JOINTS_0": 2, "WEIGHTS_0": 3}, "indices": 1)";
+    const std::string others = R"(, {"attributes": {"POSITION": 0, "JOINTS_0": 2, "WEIGHTS_0": 3}, "indices": 1})"
+                               R"(, {"attributes": {"POSITION": 0, "WEIGHTS_0": 3, "JOINTS_0": 2}})"
+                               R"(, {"attributes": {"POSITION": 0, "JOINTS_0": 2}, "indices": 1})";
+    content.Write("Assets/parts.gltf", Replace(Arm(), primitive + R"(, "material": 0})", primitive + "}" + others))
+        .Write("Assets/Parts.template", R"({"extends": "Assets/parts.gltf"})");
+    const auto parts =
+        Instantiate(content.Open()->LoadAssetSync<SceneObject>("Assets/Parts.template")->AssetAs<SceneObject>());
+    const MeshData& data = parts->GetComponentInChildren<SkinnedMeshRenderer>()->sharedMesh->Data();
+    EXPECT_EQ(data.positions.size(), 8);
+    EXPECT_THAT(data.submeshes, ElementsAre(ElementsAre(0, 2, 1, 2, 0, 3), ElementsAre(0, 2, 1, 2, 0, 3),
+                                            ElementsAre(0, 2, 1), ElementsAre(4, 6, 5, 6, 4, 7)));
+}
+
 TEST(BrokenModels, AreRefusedByName) {
     struct NoOthers : AssetSource {
         Ref<Object> LoadAsset(std::string_view, const Class&) override { return {}; }

@@ -54,6 +54,41 @@ TEST_F(SampleModels, EveryFishShowsSwimsAndDiesOnItsBack) {
     EXPECT_TRUE(logged.Errors().empty());
 }
 
+TEST_F(SampleModels, EveryFishHasAnOutlineOfItsShapeInAFractionOfItsTriangles) {
+    const auto flat =
+        Make<Material>(Make<Shader>("@shader Test/Flat\n@fragment\nvoid main() { oColor = vec4(1.0); }\n"));
+    const auto package = OpenSamplePackage("FishPackage");
+    for (const char* name : {"sardine", "clownfish", "pufferfish", "turtle", "shark", "golden_shark"}) {
+        SCOPED_TRACE(name);
+        const auto fish = Show(package, fmt::format("Assets/Fishes/Models/fish_{}.template", name), 100);
+        const auto renderer = fish->GetComponentInChildren<SkinnedMeshRenderer>();
+        const MeshData shape = renderer->sharedMesh->Data();
+        ASSERT_EQ(shape.submeshes.size(), 2);
+        EXPECT_LT(shape.submeshes[1].size(), shape.submeshes[0].size() / 2);
+
+        // A few small ones, where a thin part folds over, face away on the surface too.
+        size_t turnedAway = 0;
+        for (size_t corner = 0; corner + 2 < shape.submeshes[1].size(); corner += 3) {
+            const auto at = [&](size_t offset) { return shape.positions[shape.submeshes[1][corner + offset]]; };
+            const auto normal = [&](size_t offset) { return shape.normals[shape.submeshes[1][corner + offset]]; };
+            turnedAway += glm::dot(glm::cross(at(1) - at(0), at(2) - at(0)), normal(0) + normal(1) + normal(2)) < 0;
+        }
+        EXPECT_LT(turnedAway, shape.submeshes[1].size() / 3 / 50);
+
+        // At rest, drawn from one submesh alone.
+        renderer->SetSharedMaterial(flat);
+        const auto covered = [&](int submesh) {
+            renderer->sharedMesh = Make<Mesh>(shape);
+            renderer->sharedMesh->Edit().submeshes = {shape.submeshes[submesh]};
+            return Shoot(), CountPixels(kWhite);
+        };
+        const int surface = covered(0);
+        EXPECT_GT(surface, 1000);
+        EXPECT_NEAR(covered(1), surface, surface / 100);
+        DestroyNow(fish);
+    }
+}
+
 TEST_F(SampleModels, TheSphereIsRoundAndFacesOutwards) {
     Atmosphere::Current().ambientLight = kWhite;
     const auto sphere = Show(OpenSamplePackage("VaDodivur"), "Assets/Gallery/Shapes/sphere.glb", 100);

@@ -65,8 +65,9 @@ Ref<Mesh> GltfFile::ReadMesh(int index) const {
     data.submeshes.clear();
     std::vector<BoneWeights> weights;
     bool hasNormals = true;
+    std::map<std::map<std::string, int>, size_t> firsts;
     for (const tinygltf::Primitive& primitive : gltf.meshes[index].primitives) {
-        AddPrimitive(primitive, data, weights);
+        AddPrimitive(primitive, data, weights, firsts);
         hasNormals &= primitive.attributes.contains("NORMAL");
     }
 
@@ -83,26 +84,32 @@ Ref<Mesh> GltfFile::ReadMesh(int index) const {
     return mesh;
 }
 
-void GltfFile::AddPrimitive(const tinygltf::Primitive& primitive, MeshData& data,
-                            std::vector<BoneWeights>& weights) const {
+void GltfFile::AddPrimitive(const tinygltf::Primitive& primitive, MeshData& data, std::vector<BoneWeights>& weights,
+                            std::map<std::map<std::string, int>, size_t>& firsts) const {
     if (primitive.mode != TINYGLTF_MODE_TRIANGLES) throw FormatError("only triangle lists are supported");
     if (!primitive.attributes.contains("POSITION")) throw FormatError("a mesh has no positions");
-    const std::vector<Vec4> positions = Vectors(primitive.attributes.at("POSITION"));
-    const size_t count = positions.size();
-    const auto attribute = [&](const std::string& name, Vec4 fallback) {
-        if (!primitive.attributes.contains(name)) return std::vector(count, fallback);
-        std::vector<Vec4> values = Vectors(primitive.attributes.at(name), fallback);
-        if (values.size() != count) throw FormatError("{} is not as long as POSITION", name);
-        return values;
-    };
-
-    const size_t first = data.positions.size();
-    for (Vec3 position : positions) data.positions.push_back(Mirrored(position));
-    for (Vec3 normal : attribute("NORMAL", Vec4(0))) data.normals.push_back(Mirrored(normal));
-    for (Vec4 uv : attribute("TEXCOORD_0", Vec4(0))) data.uv.emplace_back(uv.x, 1 - uv.y);
-    for (Vec4 color : attribute("COLOR_0", Vec4(1))) data.colors.push_back(ScreenColor(color));
-    const auto bones = attribute("JOINTS_0", Vec4(0)), shares = attribute("WEIGHTS_0", Vec4(0));
-    for (size_t vertex = 0; vertex < count; ++vertex) weights.push_back(WeightsOf(bones[vertex], shares[vertex]));
+    const auto [known, isNew] = firsts.try_emplace(primitive.attributes, data.positions.size());
+    const size_t first = known->second;
+    if (isNew) {
+        const std::vector<Vec4> positions = Vectors(primitive.attributes.at("POSITION"));
+        const size_t count = positions.size();
+        const auto attribute = [&](const std::string& name, Vec4 fallback) {
+            if (!primitive.attributes.contains(name)) return std::vector(count, fallback);
+            std::vector<Vec4> values = Vectors(primitive.attributes.at(name), fallback);
+            if (values.size() != count) throw FormatError("{} is not as long as POSITION", name);
+            return values;
+        };
+        for (Vec3 position : positions) data.positions.push_back(Mirrored(position));
+        for (Vec3 normal : attribute("NORMAL", Vec4(0))) data.normals.push_back(Mirrored(normal));
+        for (Vec4 uv : attribute("TEXCOORD_0", Vec4(0))) data.uv.emplace_back(uv.x, 1 - uv.y);
+        for (Vec4 color : attribute("COLOR_0", Vec4(1))) data.colors.push_back(ScreenColor(color));
+        const auto bones = attribute("JOINTS_0", Vec4(0)), shares = attribute("WEIGHTS_0", Vec4(0));
+        for (size_t vertex = 0; vertex < count; ++vertex) weights.push_back(WeightsOf(bones[vertex], shares[vertex]));
+    }
+    // The vertices of a primitive are the last ones added, unless it shares those of an earlier one.
+    size_t end = data.positions.size();
+    for (const auto& [attributes, other] : firsts) end = other > first ? std::min(end, other) : end;
+    const size_t count = end - first;
 
     std::vector<double> corners(count);
     std::iota(corners.begin(), corners.end(), 0);
