@@ -76,7 +76,11 @@ public:
     }
 
     void Present() {
-        if (isOffScreen) return glFlush();
+        if (isOffScreen) {
+            if (lastFrame) glDeleteSync(lastFrame);
+            lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+            return glFlush();
+        }
         if (const int wanted = Quality::Current().verticalSync; std::exchange(swapInterval, wanted) != wanted) {
             SDL_GL_SetSwapInterval(wanted);
         }
@@ -85,6 +89,12 @@ public:
         }
         Gpu::CopyScreenToWindow(PixelSize().x, PixelSize().y);
         SDL_GL_SwapWindow(window);
+    }
+
+    void AwaitLastFrame() {
+        if (!lastFrame) return;
+        glClientWaitSync(lastFrame, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(std::exchange(lastFrame, nullptr));
     }
 
     /// Only a change counts, so that a size which the window manager has yet to grant is not taken back.
@@ -111,6 +121,7 @@ private:
     }
 
     void ShutDown() {
+        if (lastFrame) glDeleteSync(lastFrame);
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -122,6 +133,9 @@ private:
     SDL_GLContext context = nullptr;
     int swapInterval = -1;
     glm::ivec2 reportedSize{0};
+    /// Off screen, the end of the last frame shown. No swap paces the driver there, so it would take frame after frame
+    /// and hold the work of each until it has drawn it.
+    GLsync lastFrame = nullptr;
 };
 
 std::optional<Window>& TheWindow() {
@@ -152,6 +166,10 @@ void Close() {
 }
 
 bool IsOpen() { return TheWindow().has_value(); }
+
+void AwaitLastFrame() {
+    if (IsOpen()) TheWindow()->AwaitLastFrame();
+}
 
 void OpenInBrowser(const std::string& url) {
     if (IsOpen()) TheWindow()->OpenInBrowser(url);

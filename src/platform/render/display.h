@@ -19,6 +19,10 @@ void Open(const Options& options);
 void Close();
 bool IsOpen();
 
+/// Waits until the driver has drawn the frame shown last, so that it holds the work of one frame at a time, as it
+/// does when a window's swap paces it. Only off screen is there anything to wait for.
+void AwaitLastFrame();
+
 /// Gives the window the size of the `Screen`, which calls this when it changes.
 void FitWindow();
 

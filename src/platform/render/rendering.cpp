@@ -81,6 +81,7 @@ void DrawFrame() {
     WillDraw().CallGuarded("preparing to draw");
     if (DebugDraw::IsEnabled()) DebugDraw::Collecting().CallGuarded("collecting debug outlines");
     if (Display::IsOpen()) {
+        Display::AwaitLastFrame();
         Gpu::SetTarget(nullptr);
         Gpu::Clear(Color::Black());
         RenderCameras();
