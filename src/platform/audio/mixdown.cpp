@@ -41,7 +41,8 @@ Mixer& TheMixer() {
 }
 
 Mixer::Mixer() {
-    // The library only mixes here, so it need not spend time looking for sound servers.
+    // The library only mixes here, so it need not spend time looking for sound servers. No voice feeds an effect, so
+    // none keeps room for the sends to one.
     setenv("ALSOFT_DRIVERS", "null", 0);
     // clang-format off
     const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
@@ -49,6 +50,7 @@ Mixer::Mixer() {
                                  ALC_FREQUENCY, kSampleRate,
                                  ALC_MONO_SOURCES, kMostVoices,
                                  ALC_HRTF_SOFT, ALC_FALSE,
+                                 ALC_MAX_AUXILIARY_SENDS, 0,
                                  0};
     // clang-format on
     device = alcLoopbackOpenDeviceSOFT(nullptr);
