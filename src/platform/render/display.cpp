@@ -93,7 +93,8 @@ public:
 
     void AwaitLastFrame() {
         if (!lastFrame) return;
-        glClientWaitSync(lastFrame, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        // At most a second, so that a driver that never signals slows the frames down instead of stopping them.
+        glClientWaitSync(lastFrame, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);
         glDeleteSync(std::exchange(lastFrame, nullptr));
     }
 

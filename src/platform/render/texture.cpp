@@ -1,6 +1,7 @@
 #include "platform/render/texture.h"
 
 #include <cstdlib>
+#include <mutex>
 #include <system_error>
 #include <utility>
 
@@ -48,10 +49,21 @@ void Hold(const std::shared_ptr<std::future<Picture>>& decoding) {
     Held().push_back(decoding);
 }
 
-/// The textures whose driver copy can be made again from the file they keep.
-std::vector<PixelTexture*>& Restorable() {
-    static Lasting<std::vector<PixelTexture*>> textures;
-    return *textures;
+/// The textures whose driver copy can be made again from the file they keep. A handle may drop its texture on any
+/// thread, so the list is locked.
+struct Restorables {
+    std::mutex mutex;
+    std::vector<PixelTexture*> textures;
+};
+
+Restorables& Restorable() {
+    static Lasting<Restorables> restorables;
+    return *restorables;
+}
+
+void Forget(PixelTexture* texture) {
+    const std::scoped_lock lock(Restorable().mutex);
+    std::erase(Restorable().textures, texture);
 }
 
 Ref<PixelTexture> Plain(Color color) {
@@ -98,7 +110,7 @@ PixelTexture::PixelTexture(int width, int height, int channels) : PixelTexture(P
 
 PixelTexture::PixelTexture(Picture picture) { SetPicture(std::move(picture)); }
 
-PixelTexture::~PixelTexture() { std::erase(Restorable(), this); }
+PixelTexture::~PixelTexture() { Forget(this); }
 
 int PixelTexture::ReleaseUnseenSince(int64_t frame) {
     const auto unseen = [frame](PixelTexture* texture) {
@@ -106,7 +118,8 @@ int PixelTexture::ReleaseUnseenSince(int64_t frame) {
         texture->gpu.Release();
         return true;
     };
-    return static_cast<int>(std::erase_if(Restorable(), unseen));
+    const std::scoped_lock lock(Restorable().mutex);
+    return static_cast<int>(std::erase_if(Restorable().textures, unseen));
 }
 
 const Ref<PixelTexture>& PixelTexture::White() {
@@ -264,14 +277,17 @@ bool PixelTexture::Refresh(bool isNew) {
     staleFrom = staleTo = 0;
     if (!source.empty()) {
         picture.pixels = Bytes();
-        if (std::ranges::find(Restorable(), this) == Restorable().end()) Restorable().push_back(this);
+        const std::scoped_lock lock(Restorable().mutex);
+        if (std::ranges::find(Restorable().textures, this) == Restorable().textures.end()) {
+            Restorable().textures.push_back(this);
+        }
     }
     ++RenderStats::Current().textureUploads;
     return true;
 }
 
 void PixelTexture::EndLife() {
-    std::erase(Restorable(), this);
+    Forget(this);
     decoding = nullptr;
     onBroken = nullptr;
     picture.pixels = Bytes();

@@ -4,6 +4,7 @@
 #include "platform/animation/model/skinned_mesh_renderer.h"
 #include "platform/core/text.h"
 #include "platform/crypto/base64.h"
+#include "platform/render/mesh_renderer.h"
 #include "stage.h"
 #include "support/pixels.h"
 #include "support/test_package.h"
@@ -98,10 +99,13 @@ TEST_F(Models, AreDrawnFromTheFrontInTheirPose) {
 
 TEST_F(Models, PrimitivesWithTheSameAttributesShareTheirVertices) {
     const std::string primitive = R"({"attributes": {"POSITION": 0, "JOINTS_0": 2, "WEIGHTS_0": 3}, "indices": 1)";
-    const std::string others = R"(, {"attributes": {"POSITION": 0, "JOINTS_0": 2, "WEIGHTS_0": 3}, "indices": 1})"
-                               R"(, {"attributes": {"POSITION": 0, "WEIGHTS_0": 3, "JOINTS_0": 2}})"
-                               R"(, {"attributes": {"POSITION": 0, "JOINTS_0": 2}, "indices": 1})";
-    content.Write("Assets/parts.gltf", Replace(Arm(), primitive + R"(, "material": 0})", primitive + "}" + others))
+    // Normals of their own, here the positions read again, let them share.
+    const std::string primitives =
+        R"({"attributes": {"POSITION": 0, "NORMAL": 0, "JOINTS_0": 2, "WEIGHTS_0": 3}, "indices": 1})"
+        R"(, {"attributes": {"POSITION": 0, "NORMAL": 0, "JOINTS_0": 2, "WEIGHTS_0": 3}, "indices": 1})"
+        R"(, {"attributes": {"POSITION": 0, "NORMAL": 0, "WEIGHTS_0": 3, "JOINTS_0": 2}})"
+        R"(, {"attributes": {"POSITION": 0, "NORMAL": 0, "JOINTS_0": 2}, "indices": 1})";
+    content.Write("Assets/parts.gltf", Replace(Arm(), primitive + R"(, "material": 0})", primitives))
         .Write("Assets/Parts.template", R"({"extends": "Assets/parts.gltf"})");
     const auto parts =
         Instantiate(content.Open()->LoadAssetSync<SceneObject>("Assets/Parts.template")->AssetAs<SceneObject>());
@@ -109,6 +113,39 @@ TEST_F(Models, PrimitivesWithTheSameAttributesShareTheirVertices) {
     EXPECT_EQ(data.positions.size(), 8);
     EXPECT_THAT(data.submeshes, ElementsAre(ElementsAre(0, 2, 1, 2, 0, 3), ElementsAre(0, 2, 1, 2, 0, 3),
                                             ElementsAre(0, 2, 1), ElementsAre(4, 6, 5, 6, 4, 7)));
+}
+
+TEST_F(Models, SharedVerticesWithoutNormalsFaceEachPrimitivesOwnWay) {
+    // One triangle, and the same corners wound the other way for its back, as a two-sided part is often written.
+    const std::vector<float> numbers{0, 0, 0, 10, 0, 0, 0, 10, 0, 0, 1, 2, 0, 2, 1};
+    const auto* bytes = reinterpret_cast<const uint8_t*>(numbers.data());
+    const Bytes buffer(bytes, bytes + numbers.size() * sizeof(float));
+    const auto accessor = [](int offset, std::string_view type, int count) {
+        return fmt::format(R"({{"bufferView": 0, "byteOffset": {}, "componentType": 5126, "type": "{}", "count": {}}})",
+                           offset, type, count);
+    };
+    content
+        .Write("Assets/leaf.gltf",
+               fmt::format(R"({{"buffers": [{{"byteLength": {0}, "uri": "data:application/octet-stream;base64,{1}"}}],
+                   "bufferViews": [{{"buffer": 0, "byteLength": {0}}}], "accessors": [{2}, {3}, {4}],)",
+                           buffer.size(), ToBase64(buffer), accessor(0, "VEC3", 3), accessor(36, "SCALAR", 3),
+                           accessor(48, "SCALAR", 3)) +
+                   R"("asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"name": "leaf", "mesh": 0}],
+                   "materials": [{"name": "front"}, {"name": "back"}],
+                   "meshes": [{"name": "leaf", "primitives": [
+                       {"attributes": {"POSITION": 0}, "indices": 1, "material": 0},
+                       {"attributes": {"POSITION": 0}, "indices": 2, "material": 1}]}]})")
+        .Write("Assets/Leaf.template", R"({"extends": "Assets/leaf.gltf"})");
+    const auto leaf =
+        Instantiate(content.Open()->LoadAssetSync<SceneObject>("Assets/Leaf.template")->AssetAs<SceneObject>());
+    const MeshData& data = leaf->GetComponentInChildren<MeshRenderer>()->GetMesh()->Data();
+    ASSERT_EQ(data.submeshes.size(), 2);
+    for (const std::vector<uint32_t>& corners : data.submeshes) {
+        ASSERT_EQ(corners.size(), 3);
+        const auto at = [&](int corner) { return data.positions.at(corners[corner]); };
+        const Vec3 facing = glm::cross(at(1) - at(0), at(2) - at(0));
+        for (uint32_t corner : corners) EXPECT_GT(glm::dot(data.normals.at(corner), facing), 0);
+    }
 }
 
 TEST(BrokenModels, AreRefusedByName) {

@@ -37,10 +37,10 @@ private:
     Json NodeTree(int index) const;
     JsonObject RendererOf(const tinygltf::Node& node) const;
     Ref<Mesh> ReadMesh(int index) const;
-    /// Adds a submesh. Primitives with the same attributes share their vertices: `firsts` holds where the vertices of
-    /// each set of attributes begin in `data`.
+    /// Adds a submesh. Where they may share, primitives with the same attributes share their vertices: `firsts` holds
+    /// where the vertices of each set of attributes begin in `data`.
     void AddPrimitive(const tinygltf::Primitive& primitive, MeshData& data, std::vector<BoneWeights>& weights,
-                      std::map<std::map<std::string, int>, size_t>& firsts) const;
+                      std::map<std::map<std::string, int>, size_t>& firsts, bool mayShare) const;
     std::vector<Mat4> BindPoses(const tinygltf::Skin& skin) const;
     Ref<Material> ReadMaterial(const tinygltf::Material& source) const;
     Ref<AnimationClip> ReadClip(const tinygltf::Animation& animation) const;

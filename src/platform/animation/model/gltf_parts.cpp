@@ -64,12 +64,12 @@ Ref<Mesh> GltfFile::ReadMesh(int index) const {
     MeshData data;
     data.submeshes.clear();
     std::vector<BoneWeights> weights;
-    bool hasNormals = true;
+    const std::vector<tinygltf::Primitive>& primitives = gltf.meshes[index].primitives;
+    const bool hasNormals =
+        std::ranges::all_of(primitives, [](const auto& primitive) { return primitive.attributes.contains("NORMAL"); });
+    // Normals worked out from the faces would add up across the primitives that share a vertex.
     std::map<std::map<std::string, int>, size_t> firsts;
-    for (const tinygltf::Primitive& primitive : gltf.meshes[index].primitives) {
-        AddPrimitive(primitive, data, weights, firsts);
-        hasNormals &= primitive.attributes.contains("NORMAL");
-    }
+    for (const tinygltf::Primitive& primitive : primitives) AddPrimitive(primitive, data, weights, firsts, hasNormals);
 
     const auto wearer =
         std::ranges::find_if(gltf.nodes, [&](auto& node) { return node.mesh == index && node.skin >= 0; });
@@ -85,11 +85,12 @@ Ref<Mesh> GltfFile::ReadMesh(int index) const {
 }
 
 void GltfFile::AddPrimitive(const tinygltf::Primitive& primitive, MeshData& data, std::vector<BoneWeights>& weights,
-                            std::map<std::map<std::string, int>, size_t>& firsts) const {
+                            std::map<std::map<std::string, int>, size_t>& firsts, bool mayShare) const {
     if (primitive.mode != TINYGLTF_MODE_TRIANGLES) throw FormatError("only triangle lists are supported");
     if (!primitive.attributes.contains("POSITION")) throw FormatError("a mesh has no positions");
-    const auto [known, isNew] = firsts.try_emplace(primitive.attributes, data.positions.size());
-    const size_t first = known->second;
+    const auto [known, isNew] =
+        mayShare ? firsts.try_emplace(primitive.attributes, data.positions.size()) : std::pair(firsts.end(), true);
+    const size_t first = mayShare ? known->second : data.positions.size();
     if (isNew) {
         const std::vector<Vec4> positions = Vectors(primitive.attributes.at("POSITION"));
         const size_t count = positions.size();
