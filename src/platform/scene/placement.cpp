@@ -16,13 +16,6 @@ Vec4 Along(const Mat4& outer, Vec3 v) { return outer[0] * v.x + outer[1] * v.y +
 
 uint64_t SceneObject::placementEpoch = 1;
 
-void SceneObject::SetLocalPosition(Vec3 value) {
-    RequireAlive();
-    if (localPosition == value) return;
-    localPosition = value;
-    PlacementChanged();
-}
-
 void SceneObject::SetLocalRotation(Quat value) {
     RequireAlive();
     if (std::exchange(localRotation, value) == value) return;

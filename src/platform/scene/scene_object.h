@@ -120,7 +120,13 @@ public:
     bool VisitComponents(bool includeInactive, Visit&& visit) const;
 
     Vec3 LocalPosition() const { return RequireAlive(), localPosition; }
-    void SetLocalPosition(Vec3 value);
+    void SetLocalPosition(Vec3 value) {
+        RequireAlive();
+        if (localPosition == value) return;
+        localPosition = value;
+        // Movers set thousands of positions a frame, mostly of objects that nobody has read since: those need no call.
+        if (!isWorldStale || isWatched) PlacementChanged();
+    }
     Quat LocalRotation() const { return RequireAlive(), localRotation; }
     void SetLocalRotation(Quat value);
     /// In [0, 360), and exactly as they were set.
