@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/core/date_time.h"
+#include "platform/core/error.h"
 #include "platform/core/lasting.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
@@ -17,12 +18,23 @@ using namespace Platform;
 
 namespace {
 
+/// Once the waiting lines pass this many bytes, the line that passes it writes them out. On a desktop the app never
+/// goes to the background, where the hall flushes, and would otherwise hold every line of its life in memory.
+constexpr size_t kMostWaitingBytes = 32 << 10;
+
 struct LogFile {
     std::string path;
-    std::optional<File> file;
 
-    std::mutex mutex;  ///< Guards the lines, which any thread adds to.
+    std::mutex mutex;  ///< Guards the file and the lines, which any thread adds to.
+    std::optional<File> file;
     std::string lines;
+
+    /// Writes the waiting lines, in the order they came, with the lock held.
+    void WriteOut() {
+        if (!file) return;
+        file->Write(AsBytes(lines));
+        lines = std::string();
+    }
 };
 
 LogFile& TheLogFile() {
@@ -65,6 +77,13 @@ void VAZizev::Write(Category category, std::string_view msg, std::span<const For
         LogFile& log = TheLogFile();
         const std::scoped_lock lock(log.mutex);
         log.lines += fmt::format("{}[{}]{}\n\n", time, name, text);
+        if (log.lines.size() > kMostWaitingBytes) {
+            try {
+                log.WriteOut();
+            } catch (const IoError&) {
+                // Logging never fails: the lines wait for the next flush, which reports the fault.
+            }
+        }
     }
 }
 
@@ -78,18 +97,16 @@ bool VAZizev::Init() {
         log.path = folder + "log.txt";
     }
     if (Files::Exists(log.path) && IsFromAnotherDay(log.path)) Files::Delete(log.path);
-    log.file.emplace(log.path, File::Mode::Append);
+    File file(log.path, File::Mode::Append);
+    const std::scoped_lock lock(log.mutex);
+    log.file.emplace(std::move(file));
     return true;
 }
 
 void VAZizev::FlushLog() {
     LogFile& log = TheLogFile();
-    if (!log.file) return;
-
-    std::unique_lock lock(log.mutex);
-    const std::string lines = std::exchange(log.lines, {});
-    lock.unlock();
-    log.file->Write(AsBytes(lines));
+    const std::scoped_lock lock(log.mutex);
+    log.WriteOut();
 }
 
 void VAZizev::Assert(bool condition, std::string_view message) {

@@ -9,7 +9,7 @@
 namespace VelKit {
 
 /// The hall's log: the console when it is switched on, and "log.txt" in the writable data folder. File lines wait in
-/// memory until `FlushLog`. Any thread may log.
+/// memory until `FlushLog`, or until they pass 32 kB once the file is open. Any thread may log.
 ///
 /// A message that holds "{0}" is a composite format of the arguments. Otherwise the arguments follow it, joined by
 /// commas. Logging never fails: a message whose braces do not format is written as it stands.

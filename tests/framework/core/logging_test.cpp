@@ -1,11 +1,14 @@
 #include "framework/core/logging.h"
 
+#include <map>
+#include <numeric>
 #include <thread>
 
 #include <gmock/gmock.h>
 
 #include "framework/core/serialize_data.h"
 #include "platform/core/clock.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 #include "platform/storage/files.h"
 #include "support/logged.h"
@@ -13,7 +16,7 @@
 
 using namespace Platform;
 using namespace VelKit;
-using testing::ElementsAre, testing::EndsWith, testing::HasSubstr, testing::MatchesRegex;
+using testing::ElementsAre, testing::EndsWith, testing::HasSubstr, testing::MatchesRegex, testing::Pair;
 
 const std::string kTime = R"(\[[0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{3}\])";
 
@@ -49,6 +52,32 @@ TEST(Logging, KeepsLinesUntilTheFlushAndStartsAFreshFileOnAnotherDay) {
     Clock::UseSteppedTime(Files::CreationTime(file) + 36 * 3600 * 1000);
     VAZizev::Init();
     EXPECT_EQ(Files::ReadText(file), "");
+}
+
+TEST(Logging, WritesOutLinesThatPileUpWithoutAFlush) {
+    const Testing::TempData data;
+    const std::string file = data.writable + "/log.txt";
+    VAZizev::Init();
+    const std::string filler(100, 'x');
+    const auto logFrom = [&filler](const std::string& thread) {
+        for (int line = 0; line < 500; line++) VAZizev::Log("{0} {1} {2}", thread, line, filler);
+    };
+    std::jthread(logFrom, "a").join();
+    { const std::jthread b(logFrom, "b"), c(logFrom, "c"); }
+
+    EXPECT_NE(Files::ReadText(file), "") << "150 kB are not all held in memory";
+    VAZizev::FlushLog();
+    std::map<std::string, std::vector<int>> lines;
+    for (const std::string& entry : Split(Files::ReadText(file), "\n\n")) {
+        if (entry.empty()) continue;
+        const std::vector<std::string> words = Split(entry.substr(entry.find(']', 14) + 1), ' ');
+        ASSERT_EQ(words.size(), 3U) << entry;
+        EXPECT_EQ(words[2], filler);
+        lines[words[0]].push_back(Parse<int>(words[1]));
+    }
+    std::vector<int> each(500);
+    std::iota(each.begin(), each.end(), 0);
+    EXPECT_THAT(lines, ElementsAre(Pair("a", each), Pair("b", each), Pair("c", each)));
 }
 
 TEST(SerializeData, StoresBoolsAsIntegersAndOnlyLogsAFailedWrite) {
