@@ -1,5 +1,6 @@
 #include "framework/core/logging.h"
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 
@@ -29,10 +30,17 @@ struct LogFile {
     std::optional<File> file;
     std::string lines;
 
-    /// Writes the waiting lines, in the order they came, with the lock held.
+    /// Writes the waiting lines, in the order they came, with the lock held. When a write fails part of the way, what
+    /// reached the file leaves the lines, so that the next write goes on from the byte after it.
     void WriteOut() {
         if (!file) return;
-        file->Write(AsBytes(lines));
+        const uint64_t before = file->Size();
+        try {
+            file->Write(AsBytes(lines));
+        } catch (const IoError&) {
+            lines.erase(0, std::min<uint64_t>(file->Size() - before, lines.size()));
+            throw;
+        }
         lines = std::string();
     }
 };
@@ -96,10 +104,10 @@ bool VAZizev::Init() {
         Log::Info("###############GetPersistentPath:{}", folder);
         log.path = folder + "log.txt";
     }
-    if (Files::Exists(log.path) && IsFromAnotherDay(log.path)) Files::Delete(log.path);
-    File file(log.path, File::Mode::Append);
+    // Under the lock, so that no other thread writes into the old file between its deletion and the new one.
     const std::scoped_lock lock(log.mutex);
-    log.file.emplace(std::move(file));
+    if (Files::Exists(log.path) && IsFromAnotherDay(log.path)) Files::Delete(log.path);
+    log.file.emplace(log.path, File::Mode::Append);
     return true;
 }
 

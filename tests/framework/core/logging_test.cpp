@@ -1,13 +1,16 @@
 #include "framework/core/logging.h"
 
+#include <csignal>
 #include <map>
 #include <numeric>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "framework/core/serialize_data.h"
 #include "platform/core/clock.h"
+#include "platform/core/error.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
 #include "platform/storage/files.h"
@@ -78,6 +81,36 @@ TEST(Logging, WritesOutLinesThatPileUpWithoutAFlush) {
     std::vector<int> each(500);
     std::iota(each.begin(), each.end(), 0);
     EXPECT_THAT(lines, ElementsAre(Pair("a", each), Pair("b", each), Pair("c", each)));
+}
+
+TEST(Logging, GoesOnFromWhereAWriteOnAFullDiskStopped) {
+    const Testing::TempData data;
+    const std::string file = data.writable + "/log.txt";
+    VAZizev::Init();
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit unlimited = room;
+    std::signal(SIGXFSZ, SIG_IGN);
+    room.rlim_cur = 10000;
+    setrlimit(RLIMIT_FSIZE, &room);
+    const std::string filler(100, 'x');
+    for (int line = 0; line < 400; line++) VAZizev::Log("{0} {1}", line, filler);
+    EXPECT_THROW(VAZizev::FlushLog(), IoError);
+    EXPECT_EQ(Files::Size(file), 10000U) << "the full disk held what fitted";
+
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    VAZizev::FlushLog();
+    std::vector<int> lines;
+    for (const std::string& entry : Split(Files::ReadText(file), "\n\n")) {
+        if (entry.empty()) continue;
+        const std::vector<std::string> words = Split(entry.substr(entry.find(']', 14) + 1), ' ');
+        ASSERT_EQ(words.size(), 2U) << entry;
+        EXPECT_EQ(words[1], filler);
+        lines.push_back(Parse<int>(words[0]));
+    }
+    std::vector<int> each(400);
+    std::iota(each.begin(), each.end(), 0);
+    EXPECT_EQ(lines, each) << "every line once, whole, in order";
 }
 
 TEST(SerializeData, StoresBoolsAsIntegersAndOnlyLogsAFailedWrite) {
