@@ -148,8 +148,11 @@ void Mesh::Upload() {
 
     size_t size = 0;
     ForEachAttribute(data, [&](const auto& attribute) { size += std::span(attribute).size_bytes(); });
+    // A pose moves every frame; writing into the store it has spares the driver a new one each time.
+    const bool hasStore = base && vertices && storedVertexBytes == size;
     glBindBuffer(GL_ARRAY_BUFFER, vertices.Name());
-    glBufferData(GL_ARRAY_BUFFER, size, nullptr, GL_DYNAMIC_DRAW);
+    if (!hasStore) glBufferData(GL_ARRAY_BUFFER, size, nullptr, GL_DYNAMIC_DRAW);
+    storedVertexBytes = size;
     size_t offset = 0;
     GLuint next = 0;
     hasColors = false;

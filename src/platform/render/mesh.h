@@ -83,6 +83,7 @@ private:
     GpuObject indices{GpuObject::Kind::Buffer};
     std::vector<size_t> submeshOffsets;
     std::array<std::optional<size_t>, 8> attributeOffsets;  ///< In `vertices`, by location; none for an absent one.
+    size_t storedVertexBytes = 0;
     int uploads = 0;
     int baseUploads = 0;  ///< The base's count when this pose last pointed at its buffers.
     bool hasColors = false;
