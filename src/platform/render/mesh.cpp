@@ -9,6 +9,8 @@
 namespace Platform {
 namespace {
 
+constexpr GLuint kColorLocation = 3;
+
 /// Visits the attributes in the order of their locations in a shader.
 template <class Data, class Visit>
 void ForEachAttribute(Data& data, Visit visit) {
@@ -66,8 +68,17 @@ const Ref<Mesh>& Mesh::Cube() {
     return *cube;
 }
 
+Ref<Mesh> Mesh::PoseOf(const Ref<Mesh>& base) {
+    auto pose = Make<Mesh>();
+    pose->data.submeshes.clear();
+    pose->base = base;
+    pose->name = base->name;
+    return pose;
+}
+
 Ref<Mesh> Mesh::Copy() const {
     auto copy = Make<Mesh>(data);
+    copy->base = base;
     copy->name = name;
     return copy;
 }
@@ -87,7 +98,7 @@ const Bounds& Mesh::GetBounds() const {
 }
 
 Bounds Mesh::SubmeshBounds(int submesh) const {
-    const auto& used = At(data.submeshes, submesh);
+    const auto& used = At(Submeshes(), submesh);
     Bounds box{used.empty() ? Vec3(0) : At(data.positions, used[0]), Vec3(0)};
     for (uint32_t index : used) box.Encapsulate(At(data.positions, index));
     return box;
@@ -95,7 +106,7 @@ Bounds Mesh::SubmeshBounds(int submesh) const {
 
 void Mesh::RecalculateNormals() {
     Edit().normals.assign(data.positions.size(), Vec3(0));
-    for (const auto& corners : data.submeshes) {
+    for (const auto& corners : Submeshes()) {
         for (size_t i = 0; i + 2 < corners.size(); i += 3) {
             const auto position = [&](size_t corner) { return At(data.positions, corners[i + corner]); };
             const Vec3 normal = glm::cross(position(1) - position(0), position(2) - position(0));
@@ -108,53 +119,88 @@ void Mesh::RecalculateNormals() {
 }
 
 void Mesh::Issue(int submesh) {
-    const auto count = static_cast<GLsizei>(At(data.submeshes, submesh).size());
+    const auto count = static_cast<GLsizei>(At(Submeshes(), submesh).size());
     if (count == 0) return;
-    if (isStale || !layout) Upload();
+    if (!IsUploaded()) Upload();
     glBindVertexArray(layout.Name());
-    constexpr GLuint kColorLocation = 3;
-    if (data.colors.empty()) glVertexAttrib4f(kColorLocation, 1, 1, 1, 1);
-    glDrawElements(data.topology == Topology::Lines ? GL_LINES : GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(submeshOffsets[submesh]));
+    if (!hasColors) glVertexAttrib4f(kColorLocation, 1, 1, 1, 1);
+    const Mesh& shape = base ? *base : *this;
+    glDrawElements(shape.data.topology == Topology::Lines ? GL_LINES : GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(shape.submeshOffsets[submesh]));
     ++RenderStats::Current().drawCalls;
+}
+
+bool Mesh::IsUploaded() const {
+    if (isStale || !layout) return false;
+    return !base || (base->IsUploaded() && base->uploads == baseUploads);
 }
 
 void Mesh::Upload() {
     Validate(data, name);
+    if (base) {
+        if (VertexCount() != base->VertexCount()) {
+            throw StateError("The pose \"{}\" has {} positions, but its mesh {}", name, VertexCount(),
+                             base->VertexCount());
+        }
+        if (!base->IsUploaded()) base->Upload();
+    }
     glBindVertexArray(layout.Name());
 
     size_t size = 0;
     ForEachAttribute(data, [&](const auto& attribute) { size += std::span(attribute).size_bytes(); });
+    // A pose moves every frame; writing into the store it has spares the driver a new one each time.
+    const bool hasStore = base && vertices && storedVertexBytes == size;
     glBindBuffer(GL_ARRAY_BUFFER, vertices.Name());
-    glBufferData(GL_ARRAY_BUFFER, size, nullptr, GL_DYNAMIC_DRAW);
+    if (!hasStore) glBufferData(GL_ARRAY_BUFFER, size, nullptr, GL_DYNAMIC_DRAW);
+    storedVertexBytes = size;
     size_t offset = 0;
     GLuint next = 0;
+    hasColors = false;
     ForEachAttribute(data, [&](const auto& attribute) {
         const GLuint location = next++;
-        if (attribute.empty()) return glDisableVertexAttribArray(location);
-        glBufferSubData(GL_ARRAY_BUFFER, offset, std::span(attribute).size_bytes(), attribute.data());
         constexpr GLint kFloats = sizeof attribute[0] / sizeof(float);
-        glVertexAttribPointer(location, kFloats, GL_FLOAT, false, 0, reinterpret_cast<const void*>(offset));
-        glEnableVertexAttribArray(location);
-        offset += std::span(attribute).size_bytes();
+        attributeOffsets[location].reset();
+        if (attribute.empty()) {
+            // A pose draws what it does not move from its base's buffer.
+            const std::optional<size_t> shared = base ? base->attributeOffsets[location] : std::nullopt;
+            if (!shared) return glDisableVertexAttribArray(location);
+            glBindBuffer(GL_ARRAY_BUFFER, base->vertices.Name());
+            glVertexAttribPointer(location, kFloats, GL_FLOAT, false, 0, reinterpret_cast<const void*>(*shared));
+            glEnableVertexAttribArray(location);
+            glBindBuffer(GL_ARRAY_BUFFER, vertices.Name());
+        } else {
+            glBufferSubData(GL_ARRAY_BUFFER, offset, std::span(attribute).size_bytes(), attribute.data());
+            glVertexAttribPointer(location, kFloats, GL_FLOAT, false, 0, reinterpret_cast<const void*>(offset));
+            glEnableVertexAttribArray(location);
+            attributeOffsets[location] = offset;
+            offset += std::span(attribute).size_bytes();
+        }
+        hasColors |= location == kColorLocation;
     });
 
-    submeshOffsets.assign(1, 0);
-    for (const auto& submesh : data.submeshes) {
-        submeshOffsets.push_back(submeshOffsets.back() + std::span(submesh).size_bytes());
-    }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Name());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, submeshOffsets.back(), nullptr, GL_DYNAMIC_DRAW);
-    for (size_t i = 0; i < data.submeshes.size(); ++i) {
-        const std::span submesh(data.submeshes[i]);
-        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, submeshOffsets[i], submesh.size_bytes(), submesh.data());
+    if (base) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, base->indices.Name());
+        baseUploads = base->uploads;
+    } else {
+        submeshOffsets.assign(1, 0);
+        for (const auto& submesh : data.submeshes) {
+            submeshOffsets.push_back(submeshOffsets.back() + std::span(submesh).size_bytes());
+        }
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Name());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, submeshOffsets.back(), nullptr, GL_DYNAMIC_DRAW);
+        for (size_t i = 0; i < data.submeshes.size(); ++i) {
+            const std::span submesh(data.submeshes[i]);
+            glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, submeshOffsets[i], submesh.size_bytes(), submesh.data());
+        }
     }
     isStale = false;
+    ++uploads;
     ++RenderStats::Current().meshUploads;
 }
 
 void Mesh::EndLife() {
     Edit() = {};
+    base = nullptr;
     for (GpuObject* object : {&layout, &vertices, &indices}) object->Release();
     GraphicsAsset::EndLife();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -40,6 +41,12 @@ public:
     static const Ref<Mesh>& Quad();
     static const Ref<Mesh>& Cube();
 
+    /// A mesh of its own positions and normals, drawn with the indices and every other attribute of `base`, which it
+    /// shares in memory and in the driver: the poses of one model differ only in where their vertices lie. Its own
+    /// data has no indices, and an attribute that it leaves empty is the base's.
+    static Ref<Mesh> PoseOf(const Ref<Mesh>& base);
+
+    /// Keeps the base of a pose.
     Ref<Mesh> Copy() const;
 
     const MeshData& Data() const { return data; }
@@ -47,7 +54,9 @@ public:
     MeshData& Edit();
 
     int VertexCount() const { return static_cast<int>(data.positions.size()); }
-    int SubmeshCount() const { return static_cast<int>(data.submeshes.size()); }
+    int SubmeshCount() const { return static_cast<int>(Submeshes().size()); }
+    /// The indices of each sub-mesh, which a pose takes from its base.
+    const std::vector<std::vector<uint32_t>>& Submeshes() const { return base ? base->data.submeshes : data.submeshes; }
 
     /// The box around all positions. It follows every change.
     const Bounds& GetBounds() const;
@@ -63,14 +72,21 @@ protected:
     void EndLife() override;
 
 private:
+    bool IsUploaded() const;
     void Upload();
 
     MeshData data;
+    Ref<Mesh> base;
     mutable std::optional<Bounds> bounds;
     GpuObject layout{GpuObject::Kind::VertexArray};
     GpuObject vertices{GpuObject::Kind::Buffer};
     GpuObject indices{GpuObject::Kind::Buffer};
     std::vector<size_t> submeshOffsets;
+    std::array<std::optional<size_t>, 8> attributeOffsets;  ///< In `vertices`, by location; none for an absent one.
+    size_t storedVertexBytes = 0;
+    int uploads = 0;
+    int baseUploads = 0;  ///< The base's count when this pose last pointed at its buffers.
+    bool hasColors = false;
     bool isStale = true;
 };
 

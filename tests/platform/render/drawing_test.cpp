@@ -249,6 +249,33 @@ TEST_F(Drawing, AMeshWithABadIndexIsRefusedAndTheRestIsDrawn) {
     EXPECT_EQ(CountPixels(kGreen), 32 * 32);
 }
 
+TEST_F(Drawing, PosesMoveTheirOwnVerticesAndDrawEverythingElseAsTheirBaseHasItNow) {
+    AddPixelCamera();
+    const auto base = Mesh::Quad()->Copy();
+    base->Edit().colors.assign(4, kGreen);
+    // Two poses, so that one of them finds the base's buffers made again by the other.
+    for (Vec3 position : {Vec3(16, 16, 0), Vec3(48, 48, 0)}) {
+        const auto pose = Mesh::PoseOf(base);
+        for (Vec3 corner : base->Data().positions) pose->Edit().positions.push_back(corner + Vec3(0.25f, 0, 0));
+        const auto renderer = AddQuad(Unlit(kWhite), position);
+        renderer->Node()->SetLocalScale({16, 16, 1});
+        renderer->GetComponent<MeshHolder>()->sharedMesh = pose;
+    }
+    Shoot();
+    EXPECT_THAT(PixelAt(26, 16), IsColor(kGreen));
+    EXPECT_THAT(PixelAt(10, 16), IsColor(kBlack));
+    EXPECT_EQ(CountPixels(kGreen), 2 * 16 * 16);
+
+    // Tangents come before the colours in the base's buffer, so the colours move within it.
+    base->Edit().tangents.assign(4, Vec4(0, 0, 1, 1));
+    base->Edit().colors.assign(4, kRed);
+    base->Edit().submeshes[0].resize(3);
+    Shoot();
+    // The pixels whose centres lie on the diagonal belong to the half that is gone.
+    EXPECT_EQ(CountPixels(kRed), 2 * (16 * 16 - 16) / 2);
+    EXPECT_EQ(CountPixels(kGreen), 0);
+}
+
 TEST_F(Drawing, DeviceObjectsAreMadeOnceAndGoWithTheirOwners) {
     AddPixelCamera();
     AddSprite(kRed, {8, 8, 0});

@@ -100,6 +100,9 @@ void GltfFile::AddPrimitive(const tinygltf::Primitive& primitive, MeshData& data
             if (values.size() != count) throw FormatError("{} is not as long as POSITION", name);
             return values;
         };
+        // A model lasts as long as its scene, so its arrays hold no room to grow.
+        const auto reserve = [count](auto& attribute) { attribute.reserve(attribute.size() + count); };
+        reserve(data.positions), reserve(data.normals), reserve(data.uv), reserve(data.colors), reserve(weights);
         for (Vec3 position : positions) data.positions.push_back(Mirrored(position));
         for (Vec3 normal : attribute("NORMAL", Vec4(0))) data.normals.push_back(Mirrored(normal));
         for (Vec4 uv : attribute("TEXCOORD_0", Vec4(0))) data.uv.emplace_back(uv.x, 1 - uv.y);
@@ -116,6 +119,7 @@ void GltfFile::AddPrimitive(const tinygltf::Primitive& primitive, MeshData& data
     std::iota(corners.begin(), corners.end(), 0);
     if (primitive.indices >= 0) corners = Numbers(primitive.indices, 1);
     std::vector<uint32_t>& indices = data.submeshes.emplace_back();
+    indices.reserve(corners.size() / 3 * 3);
     for (size_t triangle = 0; triangle + 2 < corners.size(); triangle += 3) {
         // The format's triangles face the viewer who sees them anticlockwise.
         for (double corner : {corners[triangle], corners[triangle + 2], corners[triangle + 1]}) {

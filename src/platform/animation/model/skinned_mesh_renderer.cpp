@@ -30,8 +30,8 @@ Bounds SkinnedMeshRenderer::WorldBounds() {
 Mat4 SkinnedMeshRenderer::Geometry(Draw& draw, Camera*) {
     draw.mesh = sharedMesh;
     if (const SkinnedMesh* skin = ReadBones()) {
-        if (std::exchange(posedFrom, sharedMesh) != sharedMesh || posed->SubmeshCount() != SubmeshCount()) {
-            posed = sharedMesh->Copy();
+        if (std::exchange(posedFrom, sharedMesh) != sharedMesh) {
+            posed = Mesh::PoseOf(sharedMesh);
             isPosedStale = true;
         }
         if (std::exchange(isPosedStale, false)) skin->Deform(matrices, posed->Edit());

@@ -7,7 +7,8 @@ namespace Platform {
 
 /// Draws a mesh in the pose of its bones, which are ordinary scene objects.
 ///
-/// The processor does the skinning, once for each pose that is seen, so every shader works on it unchanged.
+/// The processor does the skinning, once for each pose that is seen, so every shader works on it unchanged. The pose
+/// holds only the positions and normals that the bones move; indices and the other attributes stay the mesh's.
 class SkinnedMeshRenderer : public Renderer {
 public:
     /// Replaces the target's data with the current pose, in this object's space. Vertices keep their order.
@@ -28,7 +29,7 @@ private:
     const SkinnedMesh* ReadBones();
 
     std::vector<Mat4> matrices;
-    Ref<Mesh> posed;
+    Ref<Mesh> posed;  ///< A pose of `posedFrom`.
     Ref<Mesh> posedFrom;
     bool isPosedStale = true;
 };
