@@ -4,12 +4,25 @@
 
 #include "platform/core/error.h"
 #include "platform/core/lasting.h"
+#include "platform/render/display.h"
 #include "platform/render/render_stats.h"
 
 namespace Platform {
 namespace {
 
 constexpr GLuint kColorLocation = 3;
+
+// The software driver keeps a frame's triangles until it is handed the frame, so a table full of fish had it hold up to
+// 17 MB of them at once. A part of this many triangles is handed over as soon as it is drawn.
+constexpr int64_t kTrianglesPerHandOver = 16384;
+
+void CountTriangles(GLsizei corners) {
+    static int64_t sinceHandOver = 0;
+    sinceHandOver += corners / 3;
+    if (sinceHandOver < kTrianglesPerHandOver) return;
+    sinceHandOver = 0;
+    Display::HandOverWork();
+}
 
 /// Visits the attributes in the order of their locations in a shader.
 template <class Data, class Visit>
@@ -128,6 +141,7 @@ void Mesh::Issue(int submesh) {
     glDrawElements(shape.data.topology == Topology::Lines ? GL_LINES : GL_TRIANGLES, count, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(shape.submeshOffsets[submesh]));
     ++RenderStats::Current().drawCalls;
+    CountTriangles(count);
 }
 
 bool Mesh::IsUploaded() const {
