@@ -98,6 +98,17 @@ public:
         glDeleteSync(std::exchange(lastFrame, nullptr));
     }
 
+    void HandOverWork() {
+        // Two parts stay in the driver's hands while a third is drawn, so that its threads seldom wait for one.
+        if (handedOver.size() == 2) {
+            glClientWaitSync(handedOver.front(), GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);
+            glDeleteSync(handedOver.front());
+            handedOver.erase(handedOver.begin());
+        }
+        handedOver.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+        glFlush();
+    }
+
     /// Only a change counts, so that a size which the window manager has yet to grant is not taken back.
     void ReportSize() {
         const glm::ivec2 size = glm::clamp(PixelSize(), 1, Picture::kMaxSide);
@@ -123,6 +134,7 @@ private:
 
     void ShutDown() {
         if (lastFrame) glDeleteSync(lastFrame);
+        for (GLsync part : handedOver) glDeleteSync(part);
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -137,6 +149,7 @@ private:
     /// Off screen, the end of the last frame shown. No swap paces the driver there, so it would take frame after frame
     /// and hold the work of each until it has drawn it.
     GLsync lastFrame = nullptr;
+    std::vector<GLsync> handedOver;  ///< The ends of the parts of frames handed over and not yet known to be drawn.
 };
 
 std::optional<Window>& TheWindow() {
@@ -170,6 +183,10 @@ bool IsOpen() { return TheWindow().has_value(); }
 
 void AwaitLastFrame() {
     if (IsOpen()) TheWindow()->AwaitLastFrame();
+}
+
+void HandOverWork() {
+    if (IsOpen()) TheWindow()->HandOverWork();
 }
 
 void OpenInBrowser(const std::string& url) {

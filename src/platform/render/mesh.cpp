@@ -4,12 +4,25 @@
 
 #include "platform/core/error.h"
 #include "platform/core/lasting.h"
+#include "platform/render/display.h"
 #include "platform/render/render_stats.h"
 
 namespace Platform {
 namespace {
 
 constexpr GLuint kColorLocation = 3;
+
+// The software driver keeps a frame's triangles until it is handed the frame, so a table full of fish had it hold up to
+// 17 MB of them at once. A part of this many triangles is handed over as soon as it is drawn.
+constexpr int64_t kTrianglesPerHandOver = 16384;
+
+void CountTriangles(GLsizei corners) {
+    static int64_t sinceHandOver = 0;
+    sinceHandOver += corners / 3;
+    if (sinceHandOver < kTrianglesPerHandOver) return;
+    sinceHandOver = 0;
+    Display::HandOverWork();
+}
 
 /// Visits the attributes in the order of their locations in a shader.
 template <class Data, class Visit>
@@ -121,13 +134,14 @@ void Mesh::RecalculateNormals() {
 void Mesh::Issue(int submesh) {
     const auto count = static_cast<GLsizei>(At(Submeshes(), submesh).size());
     if (count == 0) return;
-    if (!IsUploaded()) Upload();
+    if (!IsUploaded()) Upload(data);
     glBindVertexArray(layout.Name());
     if (!hasColors) glVertexAttrib4f(kColorLocation, 1, 1, 1, 1);
     const Mesh& shape = base ? *base : *this;
     glDrawElements(shape.data.topology == Topology::Lines ? GL_LINES : GL_TRIANGLES, count, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(shape.submeshOffsets[submesh]));
     ++RenderStats::Current().drawCalls;
+    CountTriangles(count);
 }
 
 bool Mesh::IsUploaded() const {
@@ -135,19 +149,26 @@ bool Mesh::IsUploaded() const {
     return !base || (base->IsUploaded() && base->uploads == baseUploads);
 }
 
-void Mesh::Upload() {
-    Validate(data, name);
+void Mesh::UploadPose(const MeshData& moved) {
+    if (!base) throw StateError("The mesh \"{}\" is no pose", name);
+    Edit() = {};
+    data.submeshes.clear();
+    Upload(moved);
+}
+
+void Mesh::Upload(const MeshData& from) {
+    Validate(from, name);
     if (base) {
-        if (VertexCount() != base->VertexCount()) {
-            throw StateError("The pose \"{}\" has {} positions, but its mesh {}", name, VertexCount(),
+        if (from.positions.size() != base->data.positions.size()) {
+            throw StateError("The pose \"{}\" has {} positions, but its mesh {}", name, from.positions.size(),
                              base->VertexCount());
         }
-        if (!base->IsUploaded()) base->Upload();
+        if (!base->IsUploaded()) base->Upload(base->data);
     }
     glBindVertexArray(layout.Name());
 
     size_t size = 0;
-    ForEachAttribute(data, [&](const auto& attribute) { size += std::span(attribute).size_bytes(); });
+    ForEachAttribute(from, [&](const auto& attribute) { size += std::span(attribute).size_bytes(); });
     // A pose moves every frame; writing into the store it has spares the driver a new one each time.
     const bool hasStore = base && vertices && storedVertexBytes == size;
     glBindBuffer(GL_ARRAY_BUFFER, vertices.Name());
@@ -156,7 +177,7 @@ void Mesh::Upload() {
     size_t offset = 0;
     GLuint next = 0;
     hasColors = false;
-    ForEachAttribute(data, [&](const auto& attribute) {
+    ForEachAttribute(from, [&](const auto& attribute) {
         const GLuint location = next++;
         constexpr GLint kFloats = sizeof attribute[0] / sizeof(float);
         attributeOffsets[location].reset();
@@ -183,13 +204,13 @@ void Mesh::Upload() {
         baseUploads = base->uploads;
     } else {
         submeshOffsets.assign(1, 0);
-        for (const auto& submesh : data.submeshes) {
+        for (const auto& submesh : from.submeshes) {
             submeshOffsets.push_back(submeshOffsets.back() + std::span(submesh).size_bytes());
         }
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Name());
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, submeshOffsets.back(), nullptr, GL_DYNAMIC_DRAW);
-        for (size_t i = 0; i < data.submeshes.size(); ++i) {
-            const std::span submesh(data.submeshes[i]);
+        for (size_t i = 0; i < from.submeshes.size(); ++i) {
+            const std::span submesh(from.submeshes[i]);
             glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, submeshOffsets[i], submesh.size_bytes(), submesh.data());
         }
     }

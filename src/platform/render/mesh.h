@@ -68,12 +68,18 @@ public:
     /// Draws a sub-mesh with the program and state in effect; for `Gpu`. Throws when an index or a length is wrong.
     void Issue(int submesh);
 
+    /// Whether the driver holds the mesh as it is, and a pose the buffers of its base as they are.
+    bool IsUploaded() const;
+    /// Hands a pose's positions and normals to the driver now, and keeps no copy of its own: a pose that moves every
+    /// frame is made again from its bones, so each fish need not hold one. Its owner uploads again whenever
+    /// `IsUploaded` turns false. The context must be open.
+    void UploadPose(const MeshData& moved);
+
 protected:
     void EndLife() override;
 
 private:
-    bool IsUploaded() const;
-    void Upload();
+    void Upload(const MeshData& from);
 
     MeshData data;
     Ref<Mesh> base;

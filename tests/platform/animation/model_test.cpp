@@ -4,6 +4,7 @@
 #include "platform/animation/model/skinned_mesh_renderer.h"
 #include "platform/core/text.h"
 #include "platform/crypto/base64.h"
+#include "platform/render/display.h"
 #include "platform/render/mesh_renderer.h"
 #include "stage.h"
 #include "support/pixels.h"
@@ -95,6 +96,25 @@ TEST_F(Models, AreDrawnFromTheFrontInTheirPose) {
     Shoot();
     EXPECT_THAT(PixelAt(52, 21), IsColor(kRed));
     EXPECT_NEAR(CountPixels(kRed), 350, 6);
+}
+
+TEST_F(Models, OfOneMeshAreEachDrawnInTheirOwnPoseOnEveryDisplay) {
+    AddPixelCamera();
+    Atmosphere::Current().ambientLight = kWhite;
+    const auto arm = MakeArm();
+    const auto other = Instantiate(arm);
+    other->SetPosition({20, 40, 0});
+    arm->Get("shoulder/elbow")->SetLocalPosition({30, 0, -1});
+    for (int display = 0; display < 2; ++display) {
+        SCOPED_TRACE(display);
+        Shoot();
+        EXPECT_THAT(PixelAt(52, 21), IsColor(kRed));
+        EXPECT_THAT(PixelAt(52, 41), IsColor(kBlack));
+        EXPECT_THAT(PixelAt(38, 41), IsColor(kRed));
+        EXPECT_NEAR(CountPixels(kRed), 350 + 200, 6);
+        Display::Close();
+        Display::Open({.offScreen = true});
+    }
 }
 
 TEST_F(Models, PrimitivesWithTheSameAttributesShareTheirVertices) {

@@ -276,6 +276,24 @@ TEST_F(Drawing, PosesMoveTheirOwnVerticesAndDrawEverythingElseAsTheirBaseHasItNo
     EXPECT_EQ(CountPixels(kGreen), 0);
 }
 
+TEST_F(Drawing, AFrameOfManyTrianglesIsHandedOverInPartsAndDrawnWhole) {
+    AddPixelCamera();
+    AddQuad(Unlit(kRed), {16, 16, 0});
+    // Far more triangles than one part takes, each too small to cover a pixel's centre.
+    const auto many = AddQuad(Unlit(kBlue), {48, 48, 0});
+    MeshData& data = many->GetComponent<MeshHolder>()->OwnMesh()->Edit();
+    data.submeshes[0].clear();
+    for (int i = 0; i < 100'000; ++i) data.submeshes[0].insert(data.submeshes[0].end(), {0, 1, 1});
+    AddQuad(Unlit(kGreen), {48, 16, 0});
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        Shoot();
+        EXPECT_EQ(CountPixels(kRed), 32 * 32);
+        EXPECT_EQ(CountPixels(kGreen), 32 * 32);
+        EXPECT_EQ(CountPixels(kBlue), 0);
+    }
+}
+
 TEST_F(Drawing, DeviceObjectsAreMadeOnceAndGoWithTheirOwners) {
     AddPixelCamera();
     AddSprite(kRed, {8, 8, 0});

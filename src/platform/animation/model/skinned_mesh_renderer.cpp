@@ -1,6 +1,16 @@
 #include "platform/animation/model/skinned_mesh_renderer.h"
 
 namespace Platform {
+namespace {
+
+/// Where each pose is made before it goes to the driver. Drawing is on the main thread only, and a pose is uploaded
+/// as soon as it is made, so one array of the largest model's size serves every renderer.
+MeshData& PoseInTheMaking() {
+    static MeshData pose;
+    return pose;
+}
+
+}  // namespace
 
 const SkinnedMesh* SkinnedMeshRenderer::ReadBones() {
     const auto* skin = sharedMesh ? dynamic_cast<const SkinnedMesh*>(sharedMesh.Get()) : nullptr;
@@ -34,7 +44,11 @@ Mat4 SkinnedMeshRenderer::Geometry(Draw& draw, Camera*) {
             posed = Mesh::PoseOf(sharedMesh);
             isPosedStale = true;
         }
-        if (std::exchange(isPosedStale, false)) skin->Deform(matrices, posed->Edit());
+        if (std::exchange(isPosedStale, false) || !posed->IsUploaded()) {
+            MeshData& pose = PoseInTheMaking();
+            skin->Deform(matrices, pose);
+            posed->UploadPose(pose);
+        }
         draw.mesh = posed;
     }
     return Node()->LocalToWorld();

@@ -8,7 +8,8 @@ namespace Platform {
 /// Draws a mesh in the pose of its bones, which are ordinary scene objects.
 ///
 /// The processor does the skinning, once for each pose that is seen, so every shader works on it unchanged. The pose
-/// holds only the positions and normals that the bones move; indices and the other attributes stay the mesh's.
+/// holds only the positions and normals that the bones move, and only in the driver; indices and the other attributes
+/// stay the mesh's.
 class SkinnedMeshRenderer : public Renderer {
 public:
     /// Replaces the target's data with the current pose, in this object's space. Vertices keep their order.
