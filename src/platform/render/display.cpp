@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/render/gpu.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/render_stats.h"
 #include "platform/render/rendering.h"
 #include "platform/render/screen.h"
 #include "platform/scene/frame_loop.h"
@@ -27,6 +28,14 @@ void KeepDriverLoaded() {
         },
         &drivers);
     for (const std::string& path : drivers) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+/// Whether the driver draws on the processor, in this process. The name is all that a context says of it.
+bool DrawsOnTheProcessor() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos ||
+           name.find("Software") != name.npos;
 }
 
 /// SDL's video, a window, and its context.
@@ -50,6 +59,7 @@ public:
         context = SDL_GL_CreateContext(window);
         Check(context);
         if (__has_feature(address_sanitizer)) KeepDriverLoaded();
+        handsOverParts = DrawsOnTheProcessor();
         if (!isOffScreen && IsUnseen()) Log::Warning("There is no display, so the window cannot be seen");
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glDisable(GL_DITHER);
@@ -99,6 +109,7 @@ public:
     }
 
     void HandOverWork() {
+        if (!handsOverParts) return;
         // Two parts stay in the driver's hands while a third is drawn, so that its threads seldom wait for one.
         if (handedOver.size() == 2) {
             glClientWaitSync(handedOver.front(), GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);
@@ -107,6 +118,7 @@ public:
         }
         handedOver.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
         glFlush();
+        ++RenderStats::Current().partsHandedOver;
     }
 
     /// Only a change counts, so that a size which the window manager has yet to grant is not taken back.
@@ -149,6 +161,9 @@ private:
     /// Off screen, the end of the last frame shown. No swap paces the driver there, so it would take frame after frame
     /// and hold the work of each until it has drawn it.
     GLsync lastFrame = nullptr;
+    /// Only a driver that draws on the processor holds a frame's triangles in this process. A graphics card keeps its
+    /// own, and a wait in the middle of a frame would only keep the processor and the card from working side by side.
+    bool handsOverParts = false;
     std::vector<GLsync> handedOver;  ///< The ends of the parts of frames handed over and not yet known to be drawn.
 };
 

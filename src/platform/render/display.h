@@ -23,9 +23,10 @@ bool IsOpen();
 /// does when a window's swap paces it. Only off screen is there anything to wait for.
 void AwaitLastFrame();
 
-/// Hands the work drawn so far to the driver, once it has drawn what was handed to it two times before. A software
-/// driver keeps every triangle it has been given, sorted by tile, until its threads draw them, so this bounds what it
-/// holds to three parts of a frame.
+/// Hands the work drawn so far to a driver that draws on the processor, once it has drawn what was handed to it two
+/// times before. Such a driver keeps every triangle it has been given, sorted by tile, until its threads draw them, so
+/// this bounds what it holds to about three parts of a frame (a part ends after the draw that fills it). With a
+/// graphics card it does nothing.
 void HandOverWork();
 
 /// Gives the window the size of the `Screen`, which calls this when it changes.

@@ -16,9 +16,9 @@ constexpr GLuint kColorLocation = 3;
 // 17 MB of them at once. A part of this many triangles is handed over as soon as it is drawn.
 constexpr int64_t kTrianglesPerHandOver = 16384;
 
-void CountTriangles(GLsizei corners) {
+void CountTriangles(GLsizei corners, Topology topology) {
     static int64_t sinceHandOver = 0;
-    sinceHandOver += corners / 3;
+    sinceHandOver += topology == Topology::Lines ? corners / 2 : corners / 3;
     if (sinceHandOver < kTrianglesPerHandOver) return;
     sinceHandOver = 0;
     Display::HandOverWork();
@@ -141,7 +141,7 @@ void Mesh::Issue(int submesh) {
     glDrawElements(shape.data.topology == Topology::Lines ? GL_LINES : GL_TRIANGLES, count, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(shape.submeshOffsets[submesh]));
     ++RenderStats::Current().drawCalls;
-    CountTriangles(count);
+    CountTriangles(count, shape.data.topology);
 }
 
 bool Mesh::IsUploaded() const {

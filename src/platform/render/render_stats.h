@@ -9,6 +9,7 @@ struct RenderStats {
     static RenderStats& Current();
 
     int64_t drawCalls = 0;
+    int64_t partsHandedOver = 0;  ///< Of frames, to a driver that draws on the processor (`Display::HandOverWork`).
     int64_t meshUploads = 0;
     int64_t textureUploads = 0;
     int64_t gpuObjectsMade = 0;

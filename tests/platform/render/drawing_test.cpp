@@ -279,15 +279,19 @@ TEST_F(Drawing, PosesMoveTheirOwnVerticesAndDrawEverythingElseAsTheirBaseHasItNo
 TEST_F(Drawing, AFrameOfManyTrianglesIsHandedOverInPartsAndDrawnWhole) {
     AddPixelCamera();
     AddQuad(Unlit(kRed), {16, 16, 0});
-    // Far more triangles than one part takes, each too small to cover a pixel's centre.
-    const auto many = AddQuad(Unlit(kBlue), {48, 48, 0});
-    MeshData& data = many->GetComponent<MeshHolder>()->OwnMesh()->Edit();
-    data.submeshes[0].clear();
-    for (int i = 0; i < 100'000; ++i) data.submeshes[0].insert(data.submeshes[0].end(), {0, 1, 1});
+    // Four draws of 10,000 triangles each, too small to cover a pixel's centre: a part ends after every second one.
+    for (int draw = 0; draw < 4; ++draw) {
+        const auto many = AddQuad(Unlit(kBlue), {48, 48, 0});
+        MeshData& data = many->GetComponent<MeshHolder>()->OwnMesh()->Edit();
+        data.submeshes[0].clear();
+        for (int i = 0; i < 10'000; ++i) data.submeshes[0].insert(data.submeshes[0].end(), {0, 1, 1});
+    }
     AddQuad(Unlit(kGreen), {48, 16, 0});
     for (int frame = 0; frame < 3; ++frame) {
         SCOPED_TRACE(frame);
+        const int64_t before = RenderStats::Current().partsHandedOver;
         Shoot();
+        EXPECT_EQ(RenderStats::Current().partsHandedOver - before, 2) << "the driver here draws on the processor";
         EXPECT_EQ(CountPixels(kRed), 32 * 32);
         EXPECT_EQ(CountPixels(kGreen), 32 * 32);
         EXPECT_EQ(CountPixels(kBlue), 0);
