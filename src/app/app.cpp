@@ -56,8 +56,9 @@ std::optional<int> App::ParseArguments(CLI::App& parser, Options& options, int a
 
 App::App(const Options& options) : unthrottled(options.unthrottled) {
     // Each thread that decodes, fetches or hashes would get an arena of its own, which keeps what the main thread later
-    // frees there: the process would grow with every visit to the table. Two arenas keep it flat.
-    Process::ShareArenas();
+    // frees there: the process would grow with every visit to the table. Two arenas keep it flat, and large blocks
+    // mapped on their own keep a long session's table where a first visit's lies.
+    Process::TuneAllocator();
     QuitOnSignals();
     Deployment::Load(options.config);
     if (!options.data.empty()) Folders::SetWritable(options.data);

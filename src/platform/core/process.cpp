@@ -40,7 +40,12 @@ Figures Current() {
     };
 }
 
-void ShareArenas() { mallopt(M_ARENA_MAX, 2); }
+void TuneAllocator() {
+    mallopt(M_ARENA_MAX, 2);
+    // Left to itself, the allocator raises this bound to the largest mapped block freed so far, so after a few scenes
+    // their pictures and buffers come from the heap, and the holes they leave there stay in the process.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+}
 
 void ReturnFreedMemory() { malloc_trim(0); }
 

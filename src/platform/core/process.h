@@ -14,8 +14,10 @@ struct Figures {
 
 Figures Current();
 
-/// Lets the allocator keep two arenas, however many threads allocate. Called before the first thread starts.
-void ShareArenas();
+/// Sets the allocator up for a process that loads scene after scene for hours. Called before the first thread starts.
+/// It keeps two arenas, however many threads allocate, and maps each block of 1 MB or more on its own, to give it back
+/// to the system when it is freed.
+void TuneAllocator();
 
 /// Gives what has been freed back to the system, wherever in the heap it lies.
 void ReturnFreedMemory();
