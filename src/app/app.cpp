@@ -56,8 +56,7 @@ std::optional<int> App::ParseArguments(CLI::App& parser, Options& options, int a
 
 App::App(const Options& options) : unthrottled(options.unthrottled) {
     // Each thread that decodes, fetches or hashes would get an arena of its own, which keeps what the main thread later
-    // frees there: the process would grow with every visit to the table. Two arenas keep it flat, and large blocks
-    // mapped on their own keep a long session's table where a first visit's lies.
+    // frees there: the process would grow with every visit to the table.
     Process::TuneAllocator();
     QuitOnSignals();
     Deployment::Load(options.config);

@@ -11,6 +11,9 @@ namespace Platform::Process {
 
 namespace {
 
+constexpr int kOwnMappingFrom = 1 << 20;
+constexpr int kTrimAbove = 16 << 20;
+
 int EntriesIn(const std::filesystem::path& folder) {
     return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder), {}));
 }
@@ -42,9 +45,12 @@ Figures Current() {
 
 void TuneAllocator() {
     mallopt(M_ARENA_MAX, 2);
-    // Left to itself, the allocator raises this bound to the largest mapped block freed so far, so after a few scenes
-    // their pictures and buffers come from the heap, and the holes they leave there stay in the process.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // Left to itself, the allocator raises this bound to the largest mapped block freed so far, up to 32 MB, so after a
+    // few scenes their pictures and buffers come from the heap, and the holes they leave there stay in the process.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+    // Fixing the bound also fixes the size at which the top of the heap goes back to the system, at 128 kB, which a
+    // frame's allocations cross back and forth hundreds of times a second. A scene load gives back all that is free.
+    mallopt(M_TRIM_THRESHOLD, kTrimAbove);
 }
 
 void ReturnFreedMemory() { malloc_trim(0); }
