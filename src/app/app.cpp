@@ -55,8 +55,7 @@ std::optional<int> App::ParseArguments(CLI::App& parser, Options& options, int a
 }
 
 App::App(const Options& options) : unthrottled(options.unthrottled) {
-    // Each thread that decodes, fetches or hashes would get an arena of its own, which keeps what the main thread later
-    // frees there: the process would grow with every visit to the table.
+    // Before the first thread: each thread that decodes, fetches or hashes would otherwise get an arena of its own.
     Process::TuneAllocator();
     QuitOnSignals();
     Deployment::Load(options.config);

@@ -49,7 +49,8 @@ void TuneAllocator() {
     // few scenes their pictures and buffers come from the heap, and the holes they leave there stay in the process.
     mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
     // Fixing the bound also fixes the size at which the top of the heap goes back to the system, at 128 kB, which a
-    // frame's allocations cross back and forth hundreds of times a second. A scene load gives back all that is free.
+    // frame's allocations cross back and forth hundreds of times a second. A scene that replaces the others gives back
+    // all that is free.
     mallopt(M_TRIM_THRESHOLD, kTrimAbove);
 }
 
