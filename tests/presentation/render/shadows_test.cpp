@@ -1,6 +1,7 @@
 #include "platform/packages/resources.h"
 #include "platform/render/light.h"
 #include "platform/render/projector.h"
+#include "platform/scene/scene.h"
 #include "presentation/render/effect_test.h"
 #include "presentation/render/shadows/drop_shadows.h"
 #include "presentation/render/shadows/model_shadows.h"
@@ -8,6 +9,8 @@
 
 namespace Halmora {
 namespace {
+
+using testing::Contains;
 
 /// The camera looks down at a floor at height 0, on which squares stand.
 class OnAFloor : public EffectTest {
@@ -48,6 +51,24 @@ TEST_F(OnAFloor, AMirrorShowsWhatStandsAboveItAndNothingElse) {
     Shoot();
     EXPECT_GT(Seen({1, -1.5f, 0}).r, Seen({1, -2.5f, 0}).r + 0.04f);
     ExpectTidy(mirror);
+}
+
+/// Notes where each camera that draws its renderer stands.
+class Witness : public Component, public RendererHook {
+public:
+    void OnWillRender(Camera& viewer) override { seenFrom.push_back(viewer.Node()->Position()); }
+
+    std::vector<Vec3> seenFrom;
+};
+
+TEST_F(OnAFloor, AMirrorCameraStandsMirroredOnlyWhileItRenders) {
+    const auto witness = AddSquare(Paint(kRed), {0, 1, 0}, 1)->Node()->AddComponent<Witness>();
+    const auto mirror = Attach<PlanarReflectionEx>(floor, [](auto&) {});
+    Shoot();
+    EXPECT_THAT(witness->seenFrom, Contains(Vec3(0, -4, -8)));
+    const Ref<SceneObject> helper = Scene::Find(std::to_string(floor->Node()->InstanceId()));
+    ASSERT_TRUE(helper && helper->GetComponent<Camera>());
+    EXPECT_EQ(helper->Position(), Vec3(0, 4, -8));
 }
 
 TEST_F(OnAFloor, APlanarShadowFallsAlongTheLightWhileItsPassIsOn) {

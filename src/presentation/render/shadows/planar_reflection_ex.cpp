@@ -56,11 +56,15 @@ void PlanarReflectionEx::OnWillRender(Camera& viewer) {
     if (isRendering) return;
     const RaisedFlag rendering(isRendering);
     if (!reflectionCamera) Init();
-    MirrorCamera(cam ? *cam : viewer);
+    const Camera& eye = cam ? *cam : viewer;
+    const Vec3 oldPosition = eye.Node()->Position();
+    MirrorCamera(eye);
 
     const bool wasInverted = Gpu::InvertsCulling();
     Gpu::SetInvertCulling(!wasInverted);
     reflectionCamera->Render();
+    // Between renders the mirror camera stands where the eye does, for whatever reads its placement.
+    reflectionCamera->Node()->SetPosition(oldPosition);
     Gpu::SetInvertCulling(wasInverted);
 
     if (m_matCopyDepth) {
