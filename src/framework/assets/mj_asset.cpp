@@ -1,5 +1,6 @@
 #include "framework/assets/mj_asset.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "framework/core/logging.h"
@@ -25,6 +26,8 @@ struct Facade {
     Ref<Package> package;
     std::vector<Handle> cacheHandles;
     std::vector<Handle> dontDestroyHandles;
+    /// Held for loaders that neither record nor release their handles, so that their assets outlive every clean-up.
+    std::vector<Handle> unreleasedHandles;
 };
 
 Facade& TheFacade() {
@@ -55,7 +58,25 @@ void WhenLoaded(const Handle& handle, const char* failure, MJAsset::LoadAssetInf
     });
 }
 
-/// Hands the asset over, and then lets go of it.
+/// Lets go of the kept handles whose package is gone or has unloaded everything, since their assets are no longer the
+/// package's.
+void DropInvalid(std::vector<Handle>& kept) {
+    std::erase_if(kept, [](const Handle& handle) {
+        if (handle->IsValid()) return false;
+        handle->Release();
+        return true;
+    });
+}
+
+/// One handle for each asset is enough to keep it.
+void Keep(const Handle& handle) {
+    std::vector<Handle>& kept = TheFacade().unreleasedHandles;
+    DropInvalid(kept);
+    const auto holdsTheSame = [&](const Handle& old) { return old->AssetObject() == handle->AssetObject(); };
+    if (std::ranges::none_of(kept, holdsTheSame)) kept.push_back(handle);
+}
+
+/// Hands the asset over, when there is a handler, and then lets go of it.
 template <class T>
 Handle Lend(const std::string& location, const char* failure, Delegate<void(const Ref<T>&)> handler) {
     const Handle handle = Start<T>(location);
@@ -125,8 +146,10 @@ void MJAsset::RecordHandle(const Handle& handle, bool doNotDestroy) {
 
 void MJAsset::LoadTemplate(const std::string& assetPath, LoadAssetCompleteHandler handler, bool doNotDestroy) {
     const Handle handle = Start<Object>(assetPath);
+    if (!handle) return;
     if (doNotDestroy) RecordHandle(handle, true);
-    WhenLoaded(handle, "加载预制体资源失败 : ", [handler](const Handle& done) {
+    handle->OnCompleted([handler](const Handle& done) {
+        if (!SucceededOrLog(*done, "加载预制体资源失败 : ")) return done->Release();
         const Ref<SceneObject> instance = InstantiateWatched(done);
         if (handler) handler(instance, done);
     });
@@ -154,7 +177,11 @@ void MJAsset::LoadAudioAsset(const std::string& location, LoadAssetInfoCompleteH
 }
 
 void MJAsset::LoadSprite(const std::string& location, LoadSpriteCompleteHandler handler) {
-    Lend<Sprite>(location, "加载Sprite资源失败 : ", std::move(handler));
+    WhenLoaded(Start<Sprite>(location), "加载Sprite资源失败 : ", [handler](const Handle& done) {
+        if (!handler) return Keep(done);
+        handler(done->AssetAs<Sprite>());
+        done->Release();
+    });
 }
 
 Ref<SpriteAtlas> MJAsset::LoadSpriteAtlas(const std::string& location) {
@@ -171,8 +198,9 @@ std::optional<Bytes> MJAsset::LoadBytes(const std::string& assetPath) {
 }
 
 void MJAsset::LoadBytesAysnc(const std::string& assetPath, Delegate<void(const Bytes&)> action) {
-    Lend<TextAsset>(assetPath, "加载Bytes资源失败 : ", [action](const Ref<TextAsset>& asset) {
-        if (action) action(asset->bytes);
+    WhenLoaded(Start<TextAsset>(assetPath), "加载Bytes资源失败 : ", [action](const Handle& done) {
+        Keep(done);
+        if (action) action(done->AssetAs<TextAsset>()->bytes);
     });
 }
 
@@ -181,7 +209,12 @@ Ref<TextAsset> MJAsset::LoadTextAsset(const std::string& location) {
 }
 
 void MJAsset::LoadTextAsset(const std::string& location, LoadTextAssetCompleteHandler handler) {
-    Lend<TextAsset>(location, "加载文本资源失败 : ", std::move(handler));
+    WhenLoaded(Start<TextAsset>(location), "加载文本资源失败 : ", [handler](const Handle& done) {
+        if (!handler) return Keep(done);
+        const auto asset = done->AssetAs<TextAsset>();
+        done->Release();
+        handler(asset);
+    });
 }
 
 Handle MJAsset::LoadTextAssetAsync(const std::string& location, LoadTextAssetCompleteHandler action) {
@@ -200,6 +233,7 @@ void MJAsset::LoadSceneAsync(const std::string& location, Delegate<void(const Re
 void MJAsset::ClearMemory() {
     if (!TheFacade().initialized) return;
     ReleaseAll(TheFacade().cacheHandles);
+    DropInvalid(TheFacade().unreleasedHandles);
     CleanImagesThenNextFrame([] {
         UnloadUnusedOfPackage();
         Resources::UnloadUnused();

@@ -52,6 +52,10 @@ public:
                                 bool doNotDestroy = false);
     static void LoadAudioAsset(const std::string& location, LoadAssetInfoCompleteHandler handler, Callback failed = {});
 
+    /// The loaders below record no handle. Of the asynchronous ones, `LoadSprite`, `LoadSpriteAsyncAtlas` and
+    /// `LoadTextAssetAsync` release theirs once the handler has returned, and `LoadTextAsset` before it calls its
+    /// handler. Without a handler, `LoadSprite` and `LoadTextAsset` keep what they loaded until the package unloads
+    /// everything, and `LoadBytesAysnc` always does.
     static void LoadSprite(const std::string& location, LoadSpriteCompleteHandler handler);
     static Ref<Platform::SpriteAtlas> LoadSpriteAtlas(const std::string& location);
     static void LoadSpriteAsyncAtlas(const std::string& location, AtlasHandler action);
