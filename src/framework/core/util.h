@@ -42,7 +42,7 @@ public:
     static std::string& LocalFISHABPath();
     static std::string& DownFISHABPath();
     static std::string& DownTempPath();
-    /// When the action of the last accepted click ended, as `GetTime`.
+    /// When the action of the last accepted click ended, as `GetTime`; until the first, when the class was first used.
     static int64_t& LastClickTime();
 
     /// Milliseconds since 1970, in UTC.

@@ -23,11 +23,13 @@ void PassBelow(const Ref<PointerEvent>& data, const std::string& bottomName, aut
 }  // namespace
 
 int64_t& Util::LastClickTime() {
-    static int64_t time = 0;
+    // Until the first accepted click, the debounce counts from the class's first use.
+    static int64_t time = GetTime();
     return time;
 }
 
 void Util::AddButtonListener(Node trans, Callback clickEvent, const Value&, float interval) {
+    LastClickTime();  // A binding is a use of the class, and its clicks count from there at the latest.
     BindDebouncedClick(trans, std::move(clickEvent), interval, LastClickTime, kClickSound);
 }
 

@@ -95,7 +95,7 @@ TEST_F(Components, AWindowKeepsItsEdgesClearOfTheNotchAndGivesTheRoomBack) {
     EXPECT_THAT(layout(), ElementsAre(0, 0, 0, 0));
 }
 
-TEST_F(Components, BoundButtonsShareOneDebounceThatCountsFromTheEndOfTheAction) {
+TEST_F(Components, BoundButtonsShareOneDebounceThatCountsFromTheFirstUseAndThenFromTheEndOfTheAction) {
     const Node slow = Add("slow", {0, 0, 100, 100}), quick = Add("quick", {200, 0, 100, 100});
     Util::AddButtonListener(quick, Say("replaced"));
     Util::AddButtonListener(quick, Say("quick "));
@@ -104,6 +104,10 @@ TEST_F(Components, BoundButtonsShareOneDebounceThatCountsFromTheEndOfTheAction) 
         Clock::UseSteppedTime(Clock::UtcMilliseconds() + 500);
     });
 
+    Testing::RunSeconds(0.1);
+    Tap(quick);
+    EXPECT_EQ(said, "") << "The debounce counts from the first use";
+    Testing::RunSeconds(0.2);
     Tap(slow);
     Tap(quick);
     Testing::RunSeconds(0.2);
