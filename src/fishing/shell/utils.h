@@ -199,8 +199,8 @@ public:
 
     // Messages and items (data.cpp).
 
-    /// A received message's "cmd", and then "_" and its result's "action" if it has one. Throws when it has neither, or
-    /// when its result is no object.
+    /// A received message's "cmd", and then "_" and its result's "action" when that is a text. A result that is no
+    /// object has no action. Throws when there is no "cmd".
     static std::string GetCmdAction(const Json& message);
     /// The item of a reward such as "user:chip" or "item:13511"; null when there is none.
     static std::shared_ptr<Config::Item> GetItem(std::string_view name);
