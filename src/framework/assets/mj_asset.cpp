@@ -26,7 +26,8 @@ struct Facade {
     Ref<Package> package;
     std::vector<Handle> cacheHandles;
     std::vector<Handle> dontDestroyHandles;
-    /// Held for loaders that neither record nor release their handles, so that their assets outlive every clean-up.
+    /// Held for loaders that neither record nor release their handles, so that their assets outlive every clean-up
+    /// while the package still has them.
     std::vector<Handle> unreleasedHandles;
 };
 

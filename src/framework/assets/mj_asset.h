@@ -72,7 +72,7 @@ public:
     static void ClearMemory();
     /// Only unloads the package's unused assets, a frame later.
     static void LowMemory();
-    /// Releases the kept handles too.
+    /// Releases the handles recorded with `doNotDestroy` too.
     static void ClearAll();
 };
 

@@ -149,6 +149,18 @@ TEST_F(HallAssets, ReleaseOrKeepEachLentHandleByItsLoadersOwnRule) {
     EXPECT_THAT(logged.Errors(), ElementsAreArray(failures));
 }
 
+TEST_F(HallAssets, KeepOneHandleForEachWarmedAssetAndNoneOnceItsPackageHasUnloadedEverything) {
+    OpenPackage();
+    for (int load = 0; load < 3; ++load) MJAsset::LoadTextAsset(kLastInLine, nullptr);
+    FinishLoads();
+    const Ref<TextAsset> text = MJAsset::LoadTextAsset(kLastInLine);
+    EXPECT_EQ(text->HandleCount(), 3) << "ours, the package's and one kept handle's";
+
+    package->ForceUnloadAllAssets();
+    MJAsset::ClearMemory();
+    EXPECT_EQ(text->HandleCount(), 1);
+}
+
 TEST_F(HallAssets, FindAtlasesByTagForScriptsAndSprites) {
     content.Write("Assets/Atlas/coin.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)")
         .Write("Assets/Atlas/Common.spriteatlas", R"({"folder": "."})")
